@@ -1,0 +1,98 @@
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "look.h"
+#include "qt_platform.h"
+
+namespace zenvale {
+
+namespace {
+constexpr int kWidth = 305;
+constexpr int kHeight = 384;
+constexpr QSize kPictureSize{265, 132};
+constexpr int kButtonWidth = 185;
+constexpr int kButtonHeight = 30;
+constexpr int kButtonGap = 6;
+
+const QString kSubTitle = QStringLiteral("              四人打ち              麻雀シミュレーション");
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(kProgramTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/art/zenvale-icon.svg")));
+    look::feltWindow(this, kWidth, kHeight);
+
+    lblSubTitle_ = new QLabel(kSubTitle, this);
+    lblSubTitle_->setFont(look::font(14.25, true));
+    lblSubTitle_->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0);"));
+    lblSubTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblSubTitle_->setWordWrap(true);
+    lblSubTitle_->setGeometry(10, 10, kWidth - 20, 56);
+
+    imgTitle_ = new QLabel(this);
+    imgTitle_->setGeometry((kWidth - kPictureSize.width()) / 2, 72, kPictureSize.width(), kPictureSize.height());
+    imgTitle_->setPixmap(look::picture(QStringLiteral(":/art/title.svg"), kPictureSize, devicePixelRatioF()));
+
+    lblVersion_ = new QLabel(this);
+    lblVersion_->setFont(look::font(9));
+    lblVersion_->setAlignment(Qt::AlignCenter);
+    lblVersion_->setGeometry(20, 208, kWidth - 40, 18);
+
+    const QString captions[] = {QStringLiteral("スタート(&S)"), QStringLiteral("設定(&O)"),
+                                QStringLiteral("個人データ(&D)"), QStringLiteral("終了(&Q)")};
+    QPushButton* buttons[4];
+    for (int i = 0; i < 4; ++i) {
+        buttons[i] = new QPushButton(captions[i], this);
+        buttons[i]->setFont(look::font(10.5));
+        buttons[i]->setGeometry((kWidth - kButtonWidth) / 2, 234 + i * (kButtonHeight + kButtonGap), kButtonWidth,
+                                kButtonHeight);
+    }
+    cmdInitialize_ = buttons[0];
+    cmdOption_ = buttons[1];
+    cmdPrivate_ = buttons[2];
+    cmdQuit_ = buttons[3];
+    cmdInitialize_->setDefault(true);
+    cmdInitialize_->setFocus();
+
+    askConfirm = [this](const QString& message, const QString& title) { return confirm(this, message, title); };
+    connect(cmdQuit_, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
+}
+
+void frmMain::programStart(const QString& programFolder) {
+    look::centreOnScreen(this);
+    lblVersion_->setText(kVersion);
+    show();
+    sAppPath_ = QDir::cleanPath(programFolder);
+    if (!sAppPath_.endsWith(QLatin1Char('/'))) sAppPath_ += QLatin1Char('/');
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // Enter presses the button that has the focus, else the default button.
+            auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            (focused ? focused : cmdInitialize_)->click();
+            return;
+        }
+        case Qt::Key_Escape:
+            cmdQuit_->click();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void frmMain::cmdQuit_Click() {
+    if (!askConfirm(kProgramTitle + QStringLiteral("を終了しますか？"), QStringLiteral("確認"))) return;
+    if (fnProgramEnd) fnProgramEnd();
+    emit programEnded();
+    QApplication::quit();
+}
+
+}  // namespace zenvale

@@ -1,0 +1,48 @@
+#include "look.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QWidget>
+
+#include <cmath>
+
+namespace zenvale::look {
+
+QFont font(double points, bool bold) {
+    QFont f(QStringLiteral("IPAPGothic"));
+    f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    f.setBold(bold);
+    return f;
+}
+
+void feltWindow(QWidget* w, int width, int height) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, kFelt);
+    pal.setColor(QPalette::WindowText, kText);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+    w->setFixedSize(width, height);
+}
+
+void centreOnScreen(QWidget* w) {
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    w->move(area.left() + (area.width() - w->width()) / 2, area.top() + (area.height() - w->height()) / 2);
+}
+
+QPixmap picture(const QString& resource, QSize logicalSize, qreal devicePixelRatio) {
+    QPixmap pm(logicalSize * devicePixelRatio);
+    pm.setDevicePixelRatio(devicePixelRatio);
+    pm.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    if (renderer.isValid()) {
+        QPainter p(&pm);
+        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
+    }
+    return pm;
+}
+
+}  // namespace zenvale::look

@@ -1,0 +1,17 @@
+// Zenvale: four-player riichi mahjong, one human against three computer players.
+
+#include <QApplication>
+
+#include "frmMain.h"
+#include "look.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Zenvale"));
+    QApplication::setApplicationName(QStringLiteral("Zenvale"));
+    QApplication::setFont(zenvale::look::font(9));
+
+    zenvale::frmMain title;
+    title.programStart(QApplication::applicationDirPath());
+    return QApplication::exec();
+}

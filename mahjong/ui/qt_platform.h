@@ -1,0 +1,40 @@
+#pragma once
+// Zenvale's platform layer on Qt: the wall clock, an event pump that blocks instead of spinning,
+// and the two modal dialogs the game asks its questions with.
+
+#include <QString>
+#include <QTimer>
+
+#include "platform.h"
+
+class QWidget;
+
+namespace zenvale {
+
+// Seconds since local midnight, millisecond resolution.
+class QtClock final : public Clock {
+public:
+    double secondsSinceMidnight() override;
+};
+
+// Pumps the Qt event queue. waitForEvents sleeps in the event loop until something happens
+// (a click, a key, a timer) or the time runs out; a waiting game uses no CPU.
+class QtEventPump final : public EventPump {
+public:
+    QtEventPump();
+    void pumpEvents() override;
+    void waitForEvents(double maxSeconds) override;
+
+private:
+    QTimer wakeUp_;
+};
+
+// A modal OK/Cancel box with a question mark and Cancel as the default button.
+// Returns true when OK was pressed.
+bool confirm(QWidget* parent, const QString& message, const QString& title);
+
+// A modal one-line input dialog. The prompt may hold line breaks ("\r", "\n" or "\r\n").
+// Returns the text typed, or the empty text when the dialog was cancelled or closed.
+QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText);
+
+}  // namespace zenvale
