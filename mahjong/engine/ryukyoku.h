@@ -1,0 +1,11 @@
+#pragma once
+// The exhaustive draw.
+
+namespace zenvale {
+
+struct Table;
+
+// Banner, reveal of the waiting computer hands, tenpai payments, counters, standings, OK.
+void fnRyuKyoku(Table& t);
+
+}  // namespace zenvale

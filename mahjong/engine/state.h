@@ -1,0 +1,166 @@
+#pragma once
+// The one game-state object of Zenvale. Every procedure of the engine reads and writes it
+// directly; the windows only show it. Items keep the names the rules give them. Per-seat arrays
+// are indexed by the seat 1..4 (slot 0 unused); meld lists are indexed [k][seat] so that
+// lstNaki[k][s] reads as "lstNaki k of seat s". Besides the game items the object keeps the
+// texts and visibility flags of the table controls that the engine writes and later reads back
+// (captions, prompt line, question kind, buttons, standings window).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "lists.h"
+#include "tile.h"
+
+namespace zenvale {
+
+using SeatNo = std::int16_t;  // 1..4; seat 1 is the human
+constexpr int kSeats = 4;
+
+template <typename T>
+using PerSeat = std::array<T, kSeats + 1>;  // index 1..4
+
+// The seat after s in turn order (1 after 4).
+constexpr int nextSeat(int s) { return s % 4 + 1; }
+// Seat s wrapped into 1..4 (any integer).
+constexpr int wrapSeat(int s) { return ((s - 1) % 4 + 4) % 4 + 1; }
+
+// Answer codes of iAnswer.
+constexpr int kAnswerNone = 0;
+constexpr int kAnswerYes = 6;
+constexpr int kAnswerNo = 7;
+
+// One row of the standings window ("得点表"): left column (dealer mark or placing), name,
+// points and change of the last hand, all as shown.
+struct InfoRow {
+    std::string lblOya;
+    std::string lblName;
+    std::string lblScore;
+    std::string lblPlusMinus;
+    bool operator==(const InfoRow&) const = default;
+};
+
+// The content of the standings window.
+struct InfoBoard {
+    PerSeat<InfoRow> hidden;  // by seat
+    PerSeat<InfoRow> shown;   // row j = 1..4, seats in turn order from the first dealer
+    std::string lblBa;        // "東場", "南場", "成績"
+    std::string lblKyoku;     // "1局" .. "4局", empty at the end
+    std::string lblHonba;     // "1本場" .., "半荘終了" at the end, or empty
+    std::string lblMessage;   // "しばらくお待ち下さい。" / "OKを押して下さい。"
+    bool bOkShown = false;
+};
+
+// Which windows are shown. The engine decides; the view follows.
+struct WindowFlags {
+    bool frmMain = true;    // title window
+    bool frmDisp = false;   // table window
+    bool frmInfo = false;   // standings window
+    bool frmScore = false;  // score window
+    bool frmHand = false;   // hand window
+};
+
+struct GameState {
+    // ---- Tile table and fixed lists (filled once by fnLoadIni) ----
+    std::array<std::string, kKinds + 1> sPaiTable{};  // 1..34
+    std::array<TileCode, 5> sKaze{};                  // 1..4: 東 南 西 北
+    std::array<TileCode, 4> sSangen{};                // 1..3: 白 發 中
+
+    // ---- Game values ----
+    std::int16_t iKyoku = 1;  // 1..4 East, 5..8 South, 9 one past South 4
+    SeatNo iStartOya = 1;
+    SeatNo iOya = 1;
+    std::int16_t iHonba = 0;
+    std::int16_t iReachStick = 0;
+    std::int16_t iKanCount = 0;
+    std::int16_t iTurnPlace = 1;
+    SeatNo iFromPlace = 1;
+    std::int16_t iAnswer = 0;
+    bool bKyokuEnd = false;
+    bool bTumoAgari = false;
+    bool bHanchanEnd = false;
+    bool bHumanReach = false;
+    bool bReachDeclare = false;
+    bool bEnemyOpen = false;
+    std::string sAppPath;
+
+    // ---- Per seat ----
+    PerSeat<std::string> sPlayerName{};
+    PerSeat<std::int32_t> lScore{};
+    std::array<SeatNo, 5> iJyun{0, 0, 2, 3, 4};  // iJyun(k), k = 2..4: seat of opponent k
+    PerSeat<bool> bTenpai{};
+    PerSeat<bool> bReach{};  // the riichi stick image of the seat is shown
+    PerSeat<bool> bIppatu{};
+    PerSeat<bool> bDoubleReach{};
+    PerSeat<std::string> lblOyaKo{};      // "親" / "子"
+    PerSeat<std::string> lblHouse{};      // "東家", "南家", ...
+    PerSeat<std::string> lblTenpai{};     // "聴牌" / "不聴"
+    PerSeat<std::string> lblPlusMinus{};  // "+3000", "-1000" or empty
+
+    // ---- Hands, melds, discards, wall ----
+    PerSeat<HandSlots> sTehai{};     // sTehai[s][1..14]
+    PerSeat<HandList> lstHaiPai{};   // list form of the hand, kept in step with sTehai
+    std::array<PerSeat<MeldList>, 5> lstNaki{};      // lstNaki[k][s], k = 1..4
+    std::array<PerSeat<TextList>, 5> lstNakiType{};  // lstNakiType[k][s], k = 1..4
+    PerSeat<RiverList> lstSuteHai{};
+    WallList lstPaiBase;
+    std::array<TileCode, 137> sYama{};  // 1..136
+
+    // ---- Lists derived from the hands ----
+    PerSeat<WaitList> lstTenpaiChk{};
+    PerSeat<CallList> lstNakeruPaiPon{};
+    PerSeat<CallList> lstNakeruPaiTii{};
+    PerSeat<CallList> lstNakeruPaiKan{};
+    TextList lstTiiSelect;  // chi combinations, each six characters ("1M2M3M")
+
+    // ---- Work areas (contents do not survive a procedure call) ----
+    HandSlots sTehaiWork{};
+    std::array<bool, kKinds + 1> bNeedPai{};  // 1..34
+    CallList lstWork1;
+    TextList lstToituChk;
+    TextList lstChkLevel;
+    TileList<14> lstSuteTenpaiChk;
+    TileList<14> lstSuteTenpaiChkBack;
+
+    // ---- Record counters of the human ----
+    std::int16_t iTotalKyoku = 0;
+    std::int16_t iWinKyoku = 0;
+    std::int16_t iTotalHanchan = 0;
+    std::array<std::int16_t, 5> iRankCount{};    // 1..4
+    std::array<std::int16_t, 101> iYakuCount{};  // 1..100
+
+    // ---- Table window texts and controls the engine writes (and some it reads back) ----
+    int iHaiPaiSelect = -1;            // selected position of lstHaiPai(1) for the human's discard
+    std::string lblKyoku;              // hand label, e.g. "東場  1局"
+    std::string lblHonba;              // "1本場" or empty
+    std::string lblReachCount;         // "x 0"
+    std::string lblPaiRest;            // "残69牌" or empty
+    std::string lblTebanInfo;          // prompt line (and its shadow)
+    std::string lblRetFunction;        // question kind: "打牌", "和了", "ロン", ... "OK" or empty
+    PerSeat<std::string> lblDekaMoji{};  // big caption per seat (and its shadow)
+    PerSeat<bool> bDekaMojiShown{};
+    PerSeat<std::string> lblComent{};    // computer seat's remark
+    bool bRyuKyokuShown = false;       // the "流局" banner
+    bool bYesNoShown = false;          // lblYes / lblNo
+    bool bKanButtonShown = false;      // lblKan
+    bool bReachButtonShown = false;    // lblReachi
+    bool bOkShown = false;             // lblOk of the table window
+    bool bHandTilesEnabled = false;    // the human's 14 tile images take clicks
+    WindowFlags windows;
+    InfoBoard info;                    // standings window
+
+    // ---- Score window (the score sheet is added here by the scoring code) ----
+};
+
+// Number of seats whose riichi stick lies on the table (0..4).
+inline int fnReachCount(const GameState& st) {
+    int n = 0;
+    for (int s = 1; s <= 4; ++s) n += st.bReach[s] ? 1 : 0;
+    return n;
+}
+
+// Live tiles left in the wall: tiles in lstPaiBase less the dead wall of 14, plus one per kan.
+inline int liveTilesLeft(const GameState& st) { return st.lstPaiBase.size() - 14 + st.iKanCount; }
+
+}  // namespace zenvale
