@@ -81,6 +81,20 @@ public:
     // ---- Scoring: methods added by the scoring code ----
 
     // ---- Calls, riichi, meld layout and choices: methods added by the play code ----
+    // Riichi stick image imgReach(s) of a seat shown or hidden.
+    virtual void showReachStick(int /*iPlace*/, bool /*visible*/) {}
+    // The declaring discard of a seat (position `index` of its lstSuteHai) turned sideways.
+    virtual void turnReachDiscard(const GameState& /*st*/, int /*iPlace*/, int /*index*/) {}
+    // The melds of a seat redrawn from lstNaki1..4 and lstNakiType1..4.
+    virtual void fnDispNaki(const GameState& /*st*/, int /*iPlace*/) {}
+    // The tile a claim question is about, in the first picture of the fourth choice column.
+    virtual void fnDispWhatPai(TileCode /*sPai*/, bool /*visible*/) {}
+    // The chi combinations of lstTiiSelect as rows of three pictures.
+    virtual void fnDispTiiSelect(const GameState& /*st*/) {}
+    // The kan candidates of lstNakeruPaiKan(1) as rows of four pictures.
+    virtual void fnDispKanSelect(const GameState& /*st*/) {}
+    // All twelve choice pictures hidden.
+    virtual void fnIniDispTiiSelect() {}
 
 protected:
     Table* table_ = nullptr;
