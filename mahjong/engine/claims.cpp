@@ -1,0 +1,205 @@
+#include "claims.h"
+
+#include <string>
+
+#include "calls_list.h"
+#include "chi_select.h"
+#include "meld.h"
+#include "riichi.h"
+#include "table.h"
+#include "tenpai.h"
+#include "turn.h"
+
+namespace zenvale {
+
+namespace {
+
+// The first character (one UTF-8 sequence) of a text, read as a tile code.
+TileCode firstCharTile(const std::string& text) {
+    if (text.empty()) return TileCode();
+    const unsigned char c = static_cast<unsigned char>(text[0]);
+    const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    return TileCode::parse(std::string_view(text).substr(0, len));
+}
+
+// Asks the human about the offered tile: the discarder's seat wind, the claim's text, the
+// action word; the tile is shown while the question is open.
+bool askHuman(Table& t, const char* text, const char* word) {
+    GameState& st = t.st;
+    t.view.fnDispWhatPai(offeredTile(t), true);
+    const bool yes = askYesNo(t, st.lblHouse[st.iTurnPlace] + text, word);
+    t.view.fnDispWhatPai(offeredTile(t), false);
+    return yes;
+}
+
+// Renews a seat's winning tiles and callable tiles after its discard.
+void renewLists(Table& t, int seat) {
+    fnTenpaiChk(t, seat);
+    fnNakeruPaiKanChk(t, seat);
+    fnNakeruPaiPonChk(t, seat);
+    fnNakeruPaiTiiChk(t, seat);
+}
+
+// A computer seat that has just ponned or chied: it discards at once, its lists are renewed,
+// and its discard is offered round the table, nested inside the call.
+void cpuDiscardAfterCall(Table& t, int seat) {
+    fnIppatuErase(t);
+    t.plug.fnSuteSelect(t, seat);
+    renewLists(t, seat);
+    t.st.iTurnPlace = static_cast<std::int16_t>(seat);
+    t.plug.fnWhoRon(t);
+    if (t.st.bKyokuEnd) return;
+    offerClaims(t);
+}
+
+}  // namespace
+
+TileCode offeredTile(const Table& t) { return t.st.lstSuteHai[t.st.iTurnPlace].back(); }
+
+bool offerClaims(Table& t) {
+    if (t.plug.fnWhoKan(t)) return true;
+    if (t.plug.fnWhoPon(t)) return true;
+    return t.plug.fnWhoTii(t);
+}
+
+bool fnWhoRon(Table& t) {
+    GameState& st = t.st;
+    if (st.bKyokuEnd) return false;
+    const int discarder = st.iTurnPlace;
+    const TileCode tile = offeredTile(t);
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (seat == discarder) continue;
+        const WaitList& waits = st.lstTenpaiChk[seat];
+        for (int e = 0; e < waits.size(); ++e) {
+            if (waits[e] != tile) continue;
+            if (seat == 1 && !askHuman(t, "の捨て牌をロンしますか？", "ロン")) {
+                if (st.bKyokuEnd) return false;  // the game was abandoned during the question
+                continue;
+            }
+            setDekaMoji(t, seat, "ロン", true);
+            setDekaMoji(t, discarder, "放銃", true);
+            // A riichi declared with this very discard is taken back before the win is scored.
+            if (discarder == 1) fnReachWithdraw(t);
+            st.iFromPlace = static_cast<SeatNo>(discarder);
+            st.bKyokuEnd = true;
+            st.bTumoAgari = false;
+            t.plug.fnAgariMain(t, seat, tile);
+            return false;
+        }
+    }
+    return false;
+}
+
+bool fnWhoKan(Table& t) {
+    GameState& st = t.st;
+    if (st.bKyokuEnd) return false;
+    const int discarder = st.iTurnPlace;
+    const TileCode tile = offeredTile(t);
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (seat == discarder || st.bReach[seat]) continue;
+        const CallList& kans = st.lstNakeruPaiKan[seat];
+        for (int e = 0; e < kans.size(); ++e) {
+            if (kans[e] != tile) continue;
+            if (seat == 1) {
+                if (!askHuman(t, "の捨て牌をカンしますか？", "カン")) return false;
+            } else {
+                const bool fanpai = fnChkFanpai(t, tile, seat);
+                if (st.bTenpai[seat] || !fanpai || !fnChkSudeNaki(t, seat)) return false;
+            }
+            st.iFromPlace = static_cast<SeatNo>(discarder);
+            fnKanErase(t, tile, seat);
+            fnIppatuErase(t);
+            st.iTurnPlace = static_cast<std::int16_t>(seat == 1 ? 4 : seat - 1);
+            st.iKanCount += 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool fnWhoPon(Table& t) {
+    GameState& st = t.st;
+    if (st.bKyokuEnd) return false;
+    const int discarder = st.iTurnPlace;
+    const TileCode tile = offeredTile(t);
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (seat == discarder || st.bReach[seat]) continue;
+        const CallList& pons = st.lstNakeruPaiPon[seat];
+        for (int e = 0; e < pons.size(); ++e) {
+            if (pons[e] != tile) continue;
+            if (seat == 1) {
+                if (!askHuman(t, "の捨て牌をポンしますか？", "ポン")) return false;
+                st.iFromPlace = static_cast<SeatNo>(discarder);
+                fnPonErase(t, tile, 1);
+                fnIppatuErase(t);
+                st.iTurnPlace = 4;
+                return true;
+            }
+            const bool fanpai = fnChkFanpai(t, tile, seat);
+            if (st.bTenpai[seat] || !(fanpai || fnChkSudeNaki(t, seat))) return false;
+            st.iFromPlace = static_cast<SeatNo>(discarder);
+            fnPonErase(t, tile, seat);
+            cpuDiscardAfterCall(t, seat);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool fnWhoTii(Table& t) {
+    GameState& st = t.st;
+    if (st.bKyokuEnd) return false;
+    const int discarder = st.iTurnPlace;
+    const int seat = nextSeat(discarder);
+    const TileCode tile = offeredTile(t);
+    const CallList& chis = st.lstNakeruPaiTii[seat];
+    if (chis.empty()) return false;
+    for (int e = 0; e < chis.size(); ++e) {
+        if (chis[e] != tile || st.bReach[seat]) continue;
+        fnTiiSelect(t, seat, tile);
+        t.view.pumpEvents();
+        if (seat == 1) {
+            if (!askHuman(t, "の捨て牌をチーしますか？", "チー")) return false;
+            st.iFromPlace = static_cast<SeatNo>(discarder);
+            int c = 1;
+            const int count = st.lstTiiSelect.size();
+            if (count >= 2) {
+                setPrompt(t, "組み合わせを選択して下さい");
+                setQuestionKind(t, "チ組");
+                t.view.fnDispTiiSelect(st);
+                // Only a shown combination answers the question; yes and no are ignored.
+                do {
+                    st.iAnswer = kAnswerNone;
+                    waitForAnswer(t);
+                } while (!st.bKyokuEnd && (st.iAnswer < 1 || st.iAnswer > count));
+                t.view.fnIniDispTiiSelect();
+                setPrompt(t, "");
+                setQuestionKind(t, "");
+                if (st.bKyokuEnd) return false;
+                c = st.iAnswer;
+            }
+            fnTiiErase(t, tile, st.lstTiiSelect[c - 1], 1);
+            fnIppatuErase(t);
+            st.iTurnPlace = 4;
+            return true;
+        }
+        if (st.bTenpai[seat] || !fnChkSudeNaki(t, seat)) return false;
+        st.iFromPlace = static_cast<SeatNo>(discarder);
+        fnTiiErase(t, tile, st.lstTiiSelect[0], seat);
+        cpuDiscardAfterCall(t, seat);
+        return true;
+    }
+    return false;
+}
+
+bool fnChkFanpai(Table& t, TileCode sSutehaiTemp, int iPlace) {
+    GameState& st = t.st;
+    const bool value = sSutehaiTemp == tiles::Haku || sSutehaiTemp == tiles::Hatsu ||
+                       sSutehaiTemp == tiles::Chun || sSutehaiTemp == firstCharTile(st.lblHouse[iPlace]) ||
+                       sSutehaiTemp == firstCharTile(st.lblKyoku);
+    st.lblComent[iPlace] = value ? "「役牌ね。」" : "";
+    t.view.showComent(iPlace, st.lblComent[iPlace]);
+    return value;
+}
+
+}  // namespace zenvale
