@@ -41,7 +41,7 @@ def all_pictures():
 def qrc(files):
     """A Qt resource list under the prefix /art, paths relative to the art folder."""
     lines = ["<!DOCTYPE RCC>", '<RCC version="1.0">', '<qresource prefix="/art">']
-    lines += [f"  <file>{f}</file>" for f in sorted(files) if os.path.exists(os.path.join(ART, f))]  # TEMP
+    lines += [f"  <file>{f}</file>" for f in sorted(files)]
     lines += ["</qresource>", "</RCC>", ""]
     return "\n".join(lines)
 

@@ -3,7 +3,10 @@
 from xml.sax.saxutils import escape
 
 KANJI_FONT = "IPAPGothic, IPAGothic, sans-serif"
-SERIF_FONT = "DejaVu Serif, serif"
+# Qt 6.4 reads a font-family attribute as one family name, not as a list; a list only works through
+# the system's fallback (which does give the IPA kanji above). The Latin title name needs its face
+# named alone.
+SERIF_FONT = "DejaVu Serif"
 
 
 def num(v):

@@ -11,7 +11,7 @@ MAHJONG_BOX = Box(2, 2, 15, 25)
 # (a grey band over an orange band). The row below covers the edge while its tile stands.
 PUZZLE_SIZE = (20, 30)
 PUZZLE_FACE_BOTTOM = 22.5
-PUZZLE_BOX = Box(2, 2, 16, 19)
+PUZZLE_BOX = Box(1.8, 1.7, 16.4, 19.6)
 
 IVORY_GRADIENT = linear_gradient("ivory", [(0, IVORY), (1, IVORY_LOW)])
 BACK_GRADIENT = linear_gradient("back", [(0, "#f29a45"), (1, ORANGE)])
