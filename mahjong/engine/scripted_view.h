@@ -65,6 +65,7 @@ private:
     std::vector<std::string> log_;
     int infoOkPresses_ = 0;
     int pumps_ = 0;
+    long idleWaits_ = 0;
 };
 
 }  // namespace zenvale

@@ -64,8 +64,8 @@ struct WindowFlags {
 struct GameState {
     // ---- Tile table and fixed lists (filled once by fnLoadIni) ----
     std::array<std::string, kKinds + 1> sPaiTable{};  // 1..34
-    std::array<TileCode, 5> sKaze{};                  // 1..4: 東 南 西 北
-    std::array<TileCode, 4> sSangen{};                // 1..3: 白 發 中
+    std::array<TileCode, 5> sKaze{TileCode(), tiles::Ton, tiles::Nan, tiles::Sha, tiles::Pei};  // 1..4
+    std::array<TileCode, 4> sSangen{TileCode(), tiles::Haku, tiles::Hatsu, tiles::Chun};       // 1..3
 
     // ---- Game values ----
     std::int16_t iKyoku = 1;  // 1..4 East, 5..8 South, 9 one past South 4

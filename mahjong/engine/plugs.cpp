@@ -1,0 +1,84 @@
+#include "plugs.h"
+
+#include <cstdlib>
+
+#include "progress.h"
+#include "table.h"
+#include "turn.h"
+
+namespace zenvale {
+
+namespace {
+
+// ---- Placeholders, until the procedures they stand for are plugged in ----
+
+bool nobodyClaims(Table&) { return false; }
+
+// Discards the rightmost tile of the hand: after a draw, the drawn tile.
+void discardDrawnTile(Table& t, int iPlace) {
+    const HandList& hand = t.st.lstHaiPai[iPlace];
+    for (int k = 13; k >= 0; --k)
+        if (hand[k].isTile()) {
+            fnSuteHai(t, iPlace, k + 1);
+            return;
+        }
+}
+
+bool noKan(Table&, int) { return false; }
+TileCode noKanTile(Table&, int) { return TileCode(); }
+bool noValueTile(Table&, TileCode, int) { return false; }
+void noKanWork(Table&, TileCode, int) {}
+void noCpuReach(Table&, int) {}
+
+// Without the riichi procedures a pressed riichi is simply taken back.
+void withdrawHumanReach(Table& t) {
+    t.st.bReach[1] = false;
+}
+
+// A hand is closed when each meld slot is empty or holds a kan from the own hand.
+bool menzenByMeldTypes(Table& t, int iPlace) {
+    for (int k = 1; k <= 4; ++k) {
+        const GameState& st = t.st;
+        if (st.lstNaki[k][iPlace].empty()) continue;
+        if (std::atoi(st.lstNakiType[k][iPlace][0].c_str()) != iPlace) return false;
+    }
+    return true;
+}
+
+// Without scoring a declared win only moves the hand counters, fills the standings and shows
+// the score window so that its OK leads on to the next hand.
+void countersOnlyAgari(Table& t, int iPlace, TileCode) {
+    GameState& st = t.st;
+    st.iTurnPlace = static_cast<std::int16_t>(iPlace);
+    if (st.lblOyaKo[iPlace] != "親") {
+        ++st.iKyoku;
+        st.iHonba = 0;
+    } else {
+        ++st.iHonba;
+    }
+    fnDispInfo(t);
+    st.windows.frmScore = true;
+    t.view.showWindow(WindowId::frmScore, true);
+}
+
+}  // namespace
+
+Plugs defaultPlugs() {
+    Plugs p{};
+    p.fnWhoRon = nobodyClaims;
+    p.fnWhoKan = nobodyClaims;
+    p.fnWhoPon = nobodyClaims;
+    p.fnWhoTii = nobodyClaims;
+    p.fnSuteSelect = discardDrawnTile;
+    p.fnKanChk = noKan;
+    p.fnKanSelectCPU = noKanTile;
+    p.fnChkFanpai = noValueTile;
+    p.fnKanWork = noKanWork;
+    p.fnMenzenChk = menzenByMeldTypes;
+    p.fnCpuReach = noCpuReach;
+    p.fnHumanReachSettle = withdrawHumanReach;
+    p.fnAgariMain = countersOnlyAgari;
+    return p;
+}
+
+}  // namespace zenvale

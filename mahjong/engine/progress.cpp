@@ -1,0 +1,147 @@
+#include "progress.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "game_start.h"
+#include "table.h"
+#include "wall.h"
+
+namespace zenvale {
+
+namespace {
+
+void showWindow(Table& t, WindowId w, bool visible) {
+    WindowFlags& f = t.st.windows;
+    switch (w) {
+        case WindowId::frmMain: f.frmMain = visible; break;
+        case WindowId::frmDisp: f.frmDisp = visible; break;
+        case WindowId::frmInfo: f.frmInfo = visible; break;
+        case WindowId::frmScore: f.frmScore = visible; break;
+        case WindowId::frmHand: f.frmHand = visible; break;
+    }
+    t.view.showWindow(w, visible);
+}
+
+std::string signedText(long v) { return v > 0 ? "+" + std::to_string(v) : std::to_string(v); }
+
+// Steps shared by the OK of the table window and of the score window.
+void okAfterHand(Table& t, bool fromScoreWindow) {
+    GameState& st = t.st;
+    showWindow(t, WindowId::frmInfo, false);
+    st.info.bOkShown = st.bHanchanEnd;
+    t.view.showInfo(st.info);
+    showWindow(t, WindowId::frmInfo, true);
+    if (st.bHanchanEnd) {
+        showWindow(t, WindowId::frmDisp, false);
+        showWindow(t, WindowId::frmHand, false);
+        showWindow(t, WindowId::frmScore, false);
+        if (fromScoreWindow) ++st.iTotalHanchan;
+        return;
+    }
+    t.view.setBusyCursor(true);
+    fnInitialize(t);
+    showWindow(t, WindowId::frmScore, false);
+    fnHaipaiStart(t);
+}
+
+}  // namespace
+
+void fnDispInfo(Table& t) {
+    GameState& st = t.st;
+    InfoBoard& info = st.info;
+    if (st.iKyoku >= 9) {
+        fnHanchanEnd(t);
+        return;
+    }
+    for (int s = 1; s <= 4; ++s)
+        if (st.lScore[s] < 0) {
+            fnHanchanEnd(t);
+            return;
+        }
+    const int nextOya = (st.iStartOya + st.iKyoku - 2) % 4 + 1;
+    for (int s = 1; s <= 4; ++s) {
+        info.hidden[s].lblScore = std::to_string(st.lScore[s]);
+        info.hidden[s].lblOya = s == nextOya ? "親" : "";
+        info.hidden[s].lblPlusMinus = st.lblPlusMinus[s];
+    }
+    for (int j = 1; j <= 4; ++j) info.shown[j] = info.hidden[wrapSeat(st.iStartOya + j - 1)];
+    info.lblBa = st.iKyoku < 5 ? "東場" : "南場";
+    info.lblKyoku = std::to_string(st.iKyoku < 5 ? st.iKyoku : st.iKyoku - 4) + "局";
+    info.lblHonba = st.iHonba > 0 ? std::to_string(st.iHonba) + "本場" : "";
+    t.view.showInfo(info);
+}
+
+void fnHanchanEnd(Table& t) {
+    GameState& st = t.st;
+    InfoBoard& info = st.info;
+    st.bHanchanEnd = true;
+    info.lblBa = "成績";
+    info.lblKyoku.clear();
+    info.lblHonba = "半荘終了";
+
+    const PerSeat<std::string> names = st.sPlayerName;
+    // Which seat stands at each position; the human's placing is counted by seat, so a player
+    // who took an opponent's name is still counted once.
+    std::array<int, 5> seatAt = {0, 1, 2, 3, 4};
+    for (int i = 1; i <= 3; ++i)
+        for (int j = i + 1; j <= 4; ++j)
+            if (st.lScore[i] < st.lScore[j]) {
+                std::swap(st.lScore[i], st.lScore[j]);
+                std::swap(st.sPlayerName[i], st.sPlayerName[j]);
+                std::swap(seatAt[i], seatAt[j]);
+            }
+
+    int c = 0;
+    for (int i = 1; i <= 4; ++i) c += st.lScore[i] == st.lScore[1] ? 1 : 0;
+    const auto bonus = static_cast<std::int32_t>(std::lround(20000.0 / c));
+    for (int i = 1; i <= c; ++i) st.lScore[i] += bonus;
+
+    int r = 1;
+    for (int i = 1; i <= 4; ++i) {
+        if (seatAt[i] == 1) ++st.iRankCount[r];
+        InfoRow& row = info.shown[i];
+        row.lblOya = std::to_string(r);
+        row.lblName = st.sPlayerName[i];
+        row.lblScore = std::to_string(st.lScore[i]);
+        row.lblPlusMinus = signedText(static_cast<long>(st.lScore[i]) - 30000);
+        if (i < 4 && st.lScore[i] != st.lScore[i + 1]) ++r;
+    }
+    st.sPlayerName = names;
+    info.lblMessage = "OKを押して下さい。";
+    info.bOkShown = true;
+    t.view.showInfo(info);
+}
+
+void fnDispOkClick(Table& t) {
+    GameState& st = t.st;
+    if (!st.bOkShown) return;
+    st.bOkShown = false;
+    t.view.showOkButton(false);
+    okAfterHand(t, false);
+}
+
+void fnScoreOkClick(Table& t) {
+    if (!t.st.windows.frmScore) return;
+    okAfterHand(t, true);
+}
+
+void fnInfoOkClick(Table& t) {
+    GameState& st = t.st;
+    if (!st.windows.frmInfo || !st.info.bOkShown) return;
+    if (st.bHanchanEnd) {
+        showWindow(t, WindowId::frmMain, true);
+    } else {
+        st.iAnswer = kAnswerYes;
+        showWindow(t, WindowId::frmHand, true);
+        t.view.handWindowRead(st);
+        t.view.handWindowCaption(st.lblKyoku + " " + st.lblHonba + "   " + st.lblHouse[1]);
+        showWindow(t, WindowId::frmDisp, true);
+        st.info.lblMessage = "しばらくお待ち下さい。";
+        st.info.bOkShown = false;
+    }
+    showWindow(t, WindowId::frmInfo, false);
+}
+
+}  // namespace zenvale

@@ -1,0 +1,335 @@
+#include "turn.h"
+
+#include <cmath>
+#include <string>
+
+#include "agari.h"
+#include "calls_list.h"
+#include "sort.h"
+#include "table.h"
+#include "tenpai.h"
+#include "wall.h"
+
+namespace zenvale {
+
+namespace {
+
+// How long one blocking wait for an answer may sleep before looking at the state again.
+constexpr double kAnswerPollSeconds = 1.0;
+
+void renewLists(Table& t, int p) {
+    fnTenpaiChk(t, p);
+    fnNakeruPaiKanChk(t, p);
+    fnNakeruPaiPonChk(t, p);
+    fnNakeruPaiTiiChk(t, p);
+}
+
+void showKanButton(Table& t, bool visible) {
+    t.st.bKanButtonShown = visible;
+    t.view.showKanButton(visible);
+}
+
+void showReachButton(Table& t, bool visible) {
+    t.st.bReachButtonShown = visible;
+    t.view.showReachButton(visible);
+}
+
+void enableHandTiles(Table& t, bool enabled) {
+    t.st.bHandTilesEnabled = enabled;
+    t.view.enableHandTiles(enabled);
+}
+
+void yamaHouseColor(Table& t, int iPlace) { t.view.fnYamaHouseColor(iPlace); }
+
+// Claims on the discard just made: open kan, else pon, else chi.
+void offerClaims(Table& t) {
+    if (!t.plug.fnWhoKan(t))
+        if (!t.plug.fnWhoPon(t)) t.plug.fnWhoTii(t);
+}
+
+// Steps 2 to 5 of the computer loop: the turn comes back to the human, who draws, or discards
+// without drawing after an own pon or chi.
+void humanTurnAfterLoop(Table& t) {
+    GameState& st = t.st;
+    st.iTurnPlace = 1;
+    yamaHouseColor(t, 1);
+    int n = 0;
+    while (n < 13 && st.sTehai[1][n + 1].isTile()) ++n;
+    t.view.pumpEvents();
+    if (n == 13 || n == 10 || n == 7 || n == 4 || n == 1) {
+        fnHumanTumo(t);
+        return;
+    }
+    enableHandTiles(t, true);
+    fnPleaseDapai(t);
+    if (t.plug.fnKanChk(t, 1) && !st.bHumanReach) showKanButton(t, true);
+}
+
+}  // namespace
+
+void setPrompt(Table& t, const std::string& text) {
+    t.st.lblTebanInfo = text;
+    t.view.showPrompt(text);
+}
+
+void setQuestionKind(Table& t, const std::string& kind) {
+    t.st.lblRetFunction = kind;
+    t.view.showQuestionKind(kind);
+}
+
+void setDekaMoji(Table& t, int iPlace, const std::string& text, bool visible) {
+    t.st.lblDekaMoji[iPlace] = text;
+    t.st.bDekaMojiShown[iPlace] = visible;
+    t.view.showDekaMoji(iPlace, text, visible);
+}
+
+void fnPleaseDapai(Table& t) {
+    t.view.handWindowRead(t.st);
+    setPrompt(t, "打牌して下さい");
+    setQuestionKind(t, "打牌");
+}
+
+void waitForAnswer(Table& t) {
+    while (t.st.iAnswer == kAnswerNone && !t.st.bKyokuEnd) t.view.waitForEvents(kAnswerPollSeconds);
+}
+
+bool askYesNo(Table& t, const std::string& prompt, const std::string& kind) {
+    GameState& st = t.st;
+    setPrompt(t, prompt);
+    setQuestionKind(t, kind);
+    st.iAnswer = kAnswerNone;
+    st.bYesNoShown = true;
+    t.view.showYesNo(true);
+    waitForAnswer(t);
+    st.bYesNoShown = false;
+    t.view.showYesNo(false);
+    setPrompt(t, "");
+    setQuestionKind(t, "");
+    return st.iAnswer == kAnswerYes;
+}
+
+void waitForInfoOk(Table& t) {
+    GameState& st = t.st;
+    t.view.setBusyCursor(false);
+    st.info.bOkShown = true;
+    st.info.lblMessage = "OKを押して下さい。";
+    t.view.showInfo(st.info);
+    st.iAnswer = kAnswerNone;
+    waitForAnswer(t);
+}
+
+void fnWait(Table& t, double n) {
+    // The wait starts from the clock rounded to a whole second, so it lasts n +- 0.5 seconds.
+    const double now = t.clock.secondsSinceMidnight();
+    const double duration = std::round(now) + n - now;
+    if (duration > 0) waitSeconds(t.clock, t.view, duration);
+}
+
+void fnFromOya(Table& t) {
+    GameState& st = t.st;
+    for (int s = 1; s <= 4; ++s) {
+        renewLists(t, s);
+        t.view.fnDispTehai(st, s);
+    }
+    st.iTurnPlace = st.iOya;
+    yamaHouseColor(t, st.iOya);
+    if (st.iOya != 1) {
+        fnComputerLoop(t);
+        return;
+    }
+    fnTumo(t, 1);
+    if (st.bKyokuEnd) return;
+    fnRiPai(t, 1);
+    t.view.fnDispTehai(st, 1);
+    if (!st.windows.frmDisp) {
+        waitForInfoOk(t);
+        if (st.bKyokuEnd) return;
+    }
+    enableHandTiles(t, true);
+    if (t.plug.fnMenzenChk(t, 1) && !st.bReach[1]) showReachButton(t, true);
+    fnPleaseDapai(t);
+}
+
+void fnComputerLoop(Table& t) {
+    GameState& st = t.st;
+    while (st.iTurnPlace <= 4) {
+        yamaHouseColor(t, st.iTurnPlace);
+        fnCPUWork(t);
+        if (st.bKyokuEnd) return;
+        ++st.iTurnPlace;
+    }
+    humanTurnAfterLoop(t);
+}
+
+void fnCPUWork(Table& t) {
+    GameState& st = t.st;
+    const int p = st.iTurnPlace;
+    if (st.bKyokuEnd) return;
+    st.lblComent[p].clear();
+    t.view.showComent(p, st.lblComent[p]);
+
+    fnTumo(t, p);
+    if (st.bKyokuEnd) return;
+    if (!st.windows.frmDisp) {
+        waitForInfoOk(t);
+        if (st.bKyokuEnd) return;
+        fnWait(t, 1);
+    }
+
+    // Kan from the own hand (the computer player's own judgement).
+    if (t.plug.fnKanChk(t, p)) {
+        const TileCode s = t.plug.fnKanSelectCPU(t, p);
+        if (t.plug.fnChkFanpai(t, s, p)) {
+            st.iFromPlace = static_cast<SeatNo>(p);
+            t.plug.fnKanWork(t, s, p);
+            if (st.bKyokuEnd) return;
+        }
+    }
+
+    t.plug.fnSuteSelect(t, p);
+    st.bIppatu[p] = false;
+    renewLists(t, p);
+
+    t.plug.fnWhoRon(t);
+    if (st.bKyokuEnd) return;
+
+    // A computer player in tenpai with a closed hand always declares riichi.
+    if (st.bTenpai[p] && !st.bReach[p] && t.plug.fnMenzenChk(t, p)) t.plug.fnCpuReach(t, p);
+
+    offerClaims(t);
+    if (st.bKyokuEnd) return;
+    if (fnChkRyuKyoku(t))
+        st.bKyokuEnd = true;
+    else
+        t.view.pumpEvents();
+}
+
+void fnTumo(Table& t, int iPlace) {
+    GameState& st = t.st;
+    const int p = iPlace;
+    const TileCode d = st.lstPaiBase.takeFront();
+    st.sTehai[p][14] = d;
+    st.lblPaiRest = "残" + std::to_string(liveTilesLeft(st)) + "牌";
+    t.view.showPaiRest(st.lblPaiRest);
+    st.lstHaiPai[p].push_back(d);
+    t.view.fnDispTehai(st, p);
+    t.view.pumpEvents();
+
+    const HandSlots local = st.sTehai[p];
+    st.sTehaiWork = local;
+    fnTempRiPai(t);
+    // All three tests are evaluated.
+    const bool standard = fnAgariChk(t);
+    const bool kokusi = fnAgariKokusiChk(t);
+    const bool tiitoitu = fnAgariTiiToituChk(t);
+    if (standard || kokusi || tiitoitu) {
+        if (!st.windows.frmDisp) {
+            waitForInfoOk(t);
+            if (st.bKyokuEnd) return;
+        }
+        st.iAnswer = kAnswerNone;
+        bool declare = true;
+        if (p == 1) declare = askYesNo(t, "和了しますか？", "和了");
+        if (st.bKyokuEnd) return;  // the game was abandoned during the question
+        if (declare) {
+            setDekaMoji(t, p, "ツモ", true);
+            st.bKyokuEnd = true;
+            st.bTumoAgari = true;
+            t.plug.fnAgariMain(t, p, d);
+            return;
+        }
+    }
+
+    // The list form follows the slots again: position k is slot k + 1, empty slots included.
+    st.lstHaiPai[p].clear();
+    for (int i = 1; i <= 14; ++i) st.lstHaiPai[p].push_back(local[i]);
+
+    const bool kan = t.plug.fnKanChk(t, p);
+    if (p == 1 && !st.bHumanReach && kan) showKanButton(t, true);
+}
+
+void fnHumanTumo(Table& t) {
+    GameState& st = t.st;
+    fnTumo(t, 1);
+    if (st.bKyokuEnd) return;
+    if (t.plug.fnKanChk(t, 1) && !st.bHumanReach) showKanButton(t, true);
+    if (st.bReach[1]) {
+        // In riichi the drawn tile goes out at once.
+        st.iHaiPaiSelect = 13;
+        fnHumanSuteHai(t, 1);
+        return;
+    }
+    enableHandTiles(t, true);
+    if (t.plug.fnMenzenChk(t, 1)) showReachButton(t, true);
+    fnPleaseDapai(t);
+}
+
+void fnSuteHai(Table& t, int iPlace, int iSuteIndex) {
+    GameState& st = t.st;
+    const int p = iPlace;
+    if (st.bKyokuEnd) return;
+    const TileCode tile = st.lstHaiPai[p][iSuteIndex - 1];
+    if (tile.isEmpty()) return;  // no tile at that position: nothing to discard
+    fnDispDora(t);
+    st.lstSuteHai[p].push_back(tile);
+    st.lstHaiPai[p].removeAt(iSuteIndex - 1);
+    for (int i = 1; i <= 13; ++i) st.sTehai[p][i] = st.lstHaiPai[p][i - 1];
+    st.sTehai[p][14] = TileCode();
+    fnRiPai(t, p);
+    t.view.fnDispTehai(st, p);
+    t.view.fnDispSutehai(st, p);
+    t.view.pumpEvents();
+    st.bIppatu[p] = false;
+}
+
+void fnHumanSuteHai(Table& t, int /*iPlace*/) {
+    GameState& st = t.st;
+    if (st.bKyokuEnd) return;
+    st.iTurnPlace = 1;
+    fnSuteHai(t, 1, st.iHaiPaiSelect + 1);
+    t.view.handWindowRiPai(st);
+    renewLists(t, 1);
+
+    t.plug.fnWhoRon(t);
+    if (st.bKyokuEnd) return;
+    if (st.bReachDeclare) {
+        t.plug.fnHumanReachSettle(t);
+        st.bReachDeclare = false;
+    }
+    offerClaims(t);
+    if (st.bKyokuEnd) return;
+    if (fnChkRyuKyoku(t)) {
+        st.bKyokuEnd = true;
+        return;
+    }
+    t.view.pumpEvents();
+    st.iTurnPlace = st.iTurnPlace == 4 ? 1 : st.iTurnPlace + 1;
+    if (st.iTurnPlace == 1)
+        humanTurnAfterLoop(t);
+    else
+        fnComputerLoop(t);
+}
+
+void fnSuteClick(Table& t, int iIndex) {
+    GameState& st = t.st;
+    if (st.bKyokuEnd || !st.bHandTilesEnabled) return;  // no discard is awaited
+    setPrompt(t, "");
+    setQuestionKind(t, "");
+    enableHandTiles(t, false);
+    showReachButton(t, false);
+    showKanButton(t, false);
+    const HandList& hand = st.lstHaiPai[1];
+    if (hand[iIndex - 1].isTile()) {
+        st.iHaiPaiSelect = iIndex - 1;
+    } else {
+        st.iHaiPaiSelect = -1;
+        for (int k = 13; k >= 0; --k)
+            if (hand[k].isTile()) {
+                st.iHaiPaiSelect = k;
+                break;
+            }
+    }
+    fnHumanSuteHai(t, 1);
+}
+
+}  // namespace zenvale
