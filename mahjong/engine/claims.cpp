@@ -40,6 +40,13 @@ void renewLists(Table& t, int seat) {
     fnNakeruPaiTiiChk(t, seat);
 }
 
+// The calls on the discard just made, after its ron test: open kan, else pon, else chi.
+bool offerCalls(Table& t) {
+    if (t.plug.fnWhoKan(t)) return true;
+    if (t.plug.fnWhoPon(t)) return true;
+    return t.plug.fnWhoTii(t);
+}
+
 // A computer seat that has just ponned or chied: it discards at once, its lists are renewed,
 // and its discard is offered round the table, nested inside the call.
 void cpuDiscardAfterCall(Table& t, int seat) {
@@ -49,18 +56,12 @@ void cpuDiscardAfterCall(Table& t, int seat) {
     t.st.iTurnPlace = static_cast<std::int16_t>(seat);
     t.plug.fnWhoRon(t);
     if (t.st.bKyokuEnd) return;
-    offerClaims(t);
+    offerCalls(t);
 }
 
 }  // namespace
 
 TileCode offeredTile(const Table& t) { return t.st.lstSuteHai[t.st.iTurnPlace].back(); }
-
-bool offerClaims(Table& t) {
-    if (t.plug.fnWhoKan(t)) return true;
-    if (t.plug.fnWhoPon(t)) return true;
-    return t.plug.fnWhoTii(t);
-}
 
 bool fnWhoRon(Table& t) {
     GameState& st = t.st;

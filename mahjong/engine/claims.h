@@ -25,7 +25,4 @@ bool fnWhoTii(Table& t);
 // Value tile for the seat (a dragon, its seat wind or the round wind); sets its remark.
 bool fnChkFanpai(Table& t, TileCode sSutehaiTemp, int iPlace);
 
-// The offer of the discard just made, after ron: open kan, else pon, else chi.
-bool offerClaims(Table& t);
-
 }  // namespace zenvale
