@@ -63,7 +63,7 @@ void countersOnlyAgari(Table& t, int iPlace, TileCode) {
 
 }  // namespace
 
-Plugs defaultPlugs() {
+Plugs placeholderPlugs() {
     Plugs p{};
     p.fnWhoRon = nobodyClaims;
     p.fnWhoKan = nobodyClaims;
@@ -78,6 +78,12 @@ Plugs defaultPlugs() {
     p.fnCpuReach = noCpuReach;
     p.fnHumanReachSettle = withdrawHumanReach;
     p.fnAgariMain = countersOnlyAgari;
+    return p;
+}
+
+Plugs defaultPlugs() {
+    Plugs p = placeholderPlugs();
+    // Procedures of calls, riichi, the computer's choice and scoring are plugged in here.
     return p;
 }
 

@@ -36,6 +36,10 @@ struct Plugs {
     void (*fnAgariMain)(Table&, int iPlace, TileCode sSutehai);
 };
 
+// The placeholders alone: nobody calls or declares riichi, computer seats discard what they drew,
+// a declared win only moves the hand counters and shows the score window.
+Plugs placeholderPlugs();
+// The plugs a game runs with: the placeholders, replaced by each procedure that exists.
 Plugs defaultPlugs();
 
 }  // namespace zenvale
