@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "look.h"
 #include "qt_platform.h"
 
@@ -32,7 +34,13 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
     lblSubTitle_->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0);"));
     lblSubTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblSubTitle_->setWordWrap(true);
-    lblSubTitle_->setGeometry(10, 10, kWidth - 20, 56);
+    // The label is as wide as the first phrase with its blanks, so the line breaks at the blanks
+    // and the second phrase stands on a line of its own.
+    const QFontMetrics metrics(lblSubTitle_->font());
+    const qsizetype secondPhrase = kSubTitle.lastIndexOf(QLatin1Char(' ')) + 1;
+    const int width = std::max(metrics.horizontalAdvance(kSubTitle.left(secondPhrase)),
+                               metrics.horizontalAdvance(kSubTitle.mid(secondPhrase))) + 2;
+    lblSubTitle_->setGeometry((kWidth - width) / 2, 10, width, 56);
 
     imgTitle_ = new QLabel(this);
     imgTitle_->setGeometry((kWidth - kPictureSize.width()) / 2, 72, kPictureSize.width(), kPictureSize.height());
