@@ -11,6 +11,7 @@
 #include <string>
 
 #include "lists.h"
+#include "score_sheet.h"
 #include "tile.h"
 
 namespace zenvale {
@@ -151,6 +152,7 @@ struct GameState {
     InfoBoard info;                    // standings window
 
     // ---- Score window (the score sheet is added here by the scoring code) ----
+    ScoreSheet score;  // frmScore: the record of the last win, filled by fnAgariMain and scoring
 };
 
 // Number of seats whose riichi stick lies on the table (0..4).

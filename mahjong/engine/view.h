@@ -79,6 +79,9 @@ public:
     virtual void handWindowCaption(const std::string& /*caption*/) {}
 
     // ---- Scoring: methods added by the scoring code ----
+    // The score window draws the score sheet of the last win (pictures, fu formula, yaku grid,
+    // limit name, total, yakuman caption); called right before the window is shown.
+    virtual void showScoreSheet(const ScoreSheet& /*sheet*/) {}
 
     // ---- Calls, riichi, meld layout and choices: methods added by the play code ----
     // Riichi stick image imgReach(s) of a seat shown or hidden.

@@ -1,0 +1,93 @@
+#include "agari_main.h"
+
+#include "dora.h"
+#include "furiten.h"
+#include "payment.h"
+#include "progress.h"
+#include "score_run.h"
+#include "sort.h"
+#include "state.h"
+#include "table.h"
+#include "turn.h"
+#include "wall.h"
+
+namespace zenvale {
+
+std::string firstChars(const std::string& text, int n) {
+    std::size_t i = 0;
+    for (int c = 0; c < n && i < text.size(); ++c) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    }
+    return text.substr(0, i);
+}
+
+void fnAgariSheetFill(GameState& st, int iPlace, TileCode sSutehai) {
+    ScoreSheet& s = st.score;
+    s.lblReach = st.bReach[iPlace] ? std::string(sheet::kReach) : std::string();
+    fnDoraBaseMake(s, st);
+
+    s.lblBa = firstChars(st.lblKyoku, 2);
+    s.lblHouse = st.lblHouse[iPlace];
+    if (st.bTumoAgari) {
+        s.lblFurikomi = sheet::kTumo;
+    } else {
+        const int from = st.iFromPlace;
+        s.lblFurikomi = "ロン(" + (from >= 1 && from <= 4 ? st.lblHouse[from] : std::string()) + ")";
+    }
+
+    s.lstHaiPai.clear();
+    for (TileCode c : st.lstHaiPai[iPlace]) s.lstHaiPai.push_back(c);
+    if (!st.bTumoAgari) s.lstHaiPai.push_back(sSutehai);
+    fnAgariRiPai(s.lstHaiPai);
+    s.lblAgariHai = sSutehai;
+
+    for (int k = 1; k <= 4; ++k) {
+        s.lstNaki[k] = st.lstNaki[k][iPlace];
+        s.lstNakiType[k] = st.lstNakiType[k][iPlace];
+    }
+}
+
+void fnAgariMain(Table& t, int iPlace, TileCode sSutehai) {
+    GameState& st = t.st;
+    if (iPlace < 1 || iPlace > 4) return;
+    st.iTurnPlace = static_cast<std::int16_t>(iPlace);
+
+    if (iPlace != 1) {  // a computer winner's hand is shown face up
+        const bool keep = st.bEnemyOpen;
+        st.bEnemyOpen = true;
+        t.view.fnDispTehai(st, iPlace);
+        st.bEnemyOpen = keep;
+    }
+
+    if (!st.bTumoAgari && fnFuritenAgariChk(st, iPlace)) {
+        fnFuriten(t, iPlace);
+        return;
+    }
+
+    st.windows.frmScore = false;
+    t.view.showWindow(WindowId::frmScore, false);
+    if (st.bReach[iPlace]) fnDispUraDora(t);
+    fnAgariSheetFill(st, iPlace, sSutehai);
+
+    if (fnCalcMain1(t) == 0) {
+        fnYakunasi(t, iPlace);
+        return;
+    }
+    fnCalcMain2(st);
+
+    if (st.lblOyaKo[iPlace] != "親") {
+        ++st.iKyoku;
+        st.iHonba = 0;
+    } else {
+        ++st.iHonba;
+    }
+    fnDispInfo(t);
+
+    fnWait(t, 1);
+    t.view.showScoreSheet(st.score);
+    st.windows.frmScore = true;
+    t.view.showWindow(WindowId::frmScore, true);
+}
+
+}  // namespace zenvale

@@ -1,0 +1,27 @@
+#pragma once
+// The declared win: the single entry of every self-drawn win and every ron. It applies the
+// furiten rule, fills the score sheet with the winning hand, runs the two scoring passes (or
+// the no-yaku penalty), moves the hand counters and shows the score window.
+
+#include <string>
+
+#include "tile.h"
+
+namespace zenvale {
+
+struct GameState;
+struct ScoreSheet;
+struct Table;
+
+// Winner iPlace, winning tile sSutehai (the tile drawn or the discard). The caller has set
+// bKyokuEnd, bTumoAgari and, for a ron, iFromPlace, and put up the big captions.
+void fnAgariMain(Table& t, int iPlace, TileCode sSutehai);
+
+// Steps of the declared win that fill the score sheet from the state: lblReach, lstDoraBase,
+// lblBa, lblHouse, lblFurikomi, the sorted winning hand, lblAgariHai and the meld copies.
+void fnAgariSheetFill(GameState& st, int iPlace, TileCode sSutehai);
+
+// The first `n` characters (code points) of a UTF-8 text.
+std::string firstChars(const std::string& text, int n);
+
+}  // namespace zenvale

@@ -1,0 +1,76 @@
+#include "furiten.h"
+
+#include <string>
+
+#include "progress.h"
+#include "score_split.h"
+#include "state.h"
+#include "table.h"
+#include "turn.h"
+
+namespace zenvale {
+
+namespace {
+
+const std::string kOya = "親";
+
+// The steps common to both penalties; `bOya` is the offender's dealer test of the caller.
+void penalty(Table& t, int iPlace, const std::string& word, bool bOya) {
+    GameState& st = t.st;
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (seat == iPlace)
+            setDekaMoji(t, seat, word, true);
+        else
+            setDekaMoji(t, seat, std::string(), false);
+    }
+    if (bOya) {
+        ++st.iKyoku;
+        st.iHonba = 0;
+    }
+    fnPenaltyPay(st, iPlace, bOya);
+    st.iReachStick = static_cast<std::int16_t>(st.iReachStick + fnReachCount(st));
+    fnDispInfo(t);
+    st.bOkShown = true;
+    t.view.showOkButton(true);
+    setPrompt(t, "ＯＫボタンを押して下さい");
+    setQuestionKind(t, "OK");
+}
+
+}  // namespace
+
+bool fnFuritenAgariChk(const GameState& st, int iPlace) {
+    if (iPlace < 1 || iPlace > 4 || st.lstSuteHai[iPlace].empty()) return false;
+    for (TileCode w : st.lstTenpaiChk[iPlace])
+        if (st.lstSuteHai[iPlace].contains(w)) return true;
+    return false;
+}
+
+void fnPenaltyPay(GameState& st, int iPlace, bool bOffenderOya) {
+    for (int seat = 1; seat <= 4; ++seat) {
+        std::int32_t change;
+        if (seat == iPlace)
+            change = bOffenderOya ? -12000 : -8000;
+        else if (bOffenderOya)
+            change = 4000;
+        else
+            change = st.lblOyaKo[seat] == kOya ? 4000 : 2000;
+        st.lScore[seat] += change;
+        st.lblPlusMinus[seat] = (change > 0 ? "+" : "") + std::to_string(change);
+    }
+}
+
+void fnFuriten(Table& t, int iPlace) { penalty(t, iPlace, "振り聴", t.st.lblOyaKo[iPlace] == kOya); }
+
+void fnYakunasi(Table& t, int iPlace) { penalty(t, iPlace, "役なし", t.st.score.lblHouse == "東家"); }
+
+bool fnMenzenChk(const GameState& st, int iPlace) {
+    for (int k = 1; k <= 4; ++k) {
+        if (st.lstNaki[k][iPlace].empty()) continue;
+        if (nakiTypeSeat(st.lstNakiType[k][iPlace][0]) != iPlace) return false;
+    }
+    return true;
+}
+
+bool fnMenzenChk(Table& t, int iPlace) { return fnMenzenChk(t.st, iPlace); }
+
+}  // namespace zenvale

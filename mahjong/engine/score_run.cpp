@@ -1,0 +1,95 @@
+#include "score_run.h"
+
+#include <limits>
+
+#include "dora.h"
+#include "fu.h"
+#include "score_split.h"
+#include "state.h"
+#include "table.h"
+#include "yaku.h"
+#include "yakuman.h"
+
+namespace zenvale {
+
+namespace {
+
+// The first character (one code point) of a UTF-8 text as a tile code.
+TileCode firstCharTile(const std::string& text) {
+    if (text.empty()) return {};
+    const unsigned char c = static_cast<unsigned char>(text[0]);
+    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (len > text.size()) len = text.size();
+    return TileCode::parse(std::string_view(text).substr(0, len));
+}
+
+// Clears what one run writes, so a sheet reused from the last win shows nothing stale.
+void resetRun(ScoreSheet& s) {
+    s.sBaKaze = firstCharTile(s.lblBa);
+    s.sJiKaze = firstCharTile(s.lblHouse);
+    s.lblAtama = -1;
+    for (int k = 1; k <= 4; ++k) {
+        s.lblKumi[k] = -1;
+        s.lblAnMin[k] = sheet::kAn;
+        s.lblNaki[k] = sheet::kNakiNo;
+        s.lblType[k] = {};
+    }
+    s.lblAgariType = -1;
+    s.lblPinfu = {};
+    s.bPinfu = false;
+    s.iYakuTraceCount = 0;
+    s.iScoreTraceCount = 0;
+    s.iYakumanCount = 0;
+    s.iDoraCount = 0;
+    s.lblHansuu = 0;
+    s.lblKumiTotal = -1;
+    s.lblPlus2 = {"+", "+", "+", "="};
+    s.iTotalKiriage = -1;
+    s.bKihonFixed = false;
+    s.lblOyaBarai = s.lblKoBarai = s.lblHitoriBarai = 0;
+    s.iLastAgariScore = -1;
+}
+
+int calcMain1(GameState& st, EventPump* pump) {
+    ScoreSheet& s = st.score;
+    if (st.iTurnPlace == 1 && st.iWinKyoku < std::numeric_limits<std::int16_t>::max()) ++st.iWinKyoku;
+    fnScoreDispIni(s);
+    resetRun(s);
+    fnDoraWork(s);
+
+    fnAgariChk(s);
+    fnNakiCopy(s, st.iTurnPlace, st.bTumoAgari);
+    if (!s.bTiiToi && !s.bKokusi) {
+        fnAtama(s);
+        fnTypeChk(s);
+        fnDispScorePai(s);
+        s.lblAgariType = fnTenpaiTypeChk(s);
+    } else {
+        fnDispScorePaiTiiToi(s);
+    }
+
+    if (pump) pump->pumpEvents();
+    fnMenzenChk(s);
+
+    s.lblHansuu = 0;
+    s.iYakumanCount = 0;
+    s.iYakuDispCount = 0;
+    fnAllPaiTempCopy(s);
+
+    if (fnYakumanChk(st, s) == 0) fnNormalYakuChk(st, s);
+    return s.iYakumanCount >= 1 ? 100 : s.lblHansuu - s.iDoraCount;
+}
+
+}  // namespace
+
+void fnPrivateCount(GameState& st, int iYakuNo) {
+    if (st.iTurnPlace != 1 || iYakuNo < 1 || iYakuNo > 100) return;
+    auto& c = st.iYakuCount[iYakuNo];
+    if (c < std::numeric_limits<std::int16_t>::max()) ++c;
+}
+
+int fnCalcMain1(GameState& st) { return calcMain1(st, nullptr); }
+
+int fnCalcMain1(Table& t) { return calcMain1(t.st, &t.view); }
+
+}  // namespace zenvale
