@@ -1,0 +1,149 @@
+#include "board_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "geometry.h"
+
+namespace tessaro {
+
+namespace {
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kDarkGreen(0x00, 0x40, 0x00);
+const QColor kRed(0xff, 0x00, 0x00);
+const QColor kBlue(0x00, 0x00, 0xff);
+constexpr qreal kLineWidth = 3.0;
+
+QFont gothic(int pixelSize, bool bold, bool italic = false) {
+    QFont f(QStringLiteral("IPAPGothic"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+}  // namespace
+
+BoardView::BoardView(const Screen& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
+    setObjectName(QStringLiteral("boardView"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardView::setDarkBackground(bool dark) {
+    dark_ = dark;
+    update();
+}
+
+int BoardView::cellAt(QPointF pos) const {
+    if (screen_.overVisible && geo::kOver.contains(pos)) return -1;
+    const double X = pos.x() * geo::kTwipsPerPixel, Y = pos.y() * geo::kTwipsPerPixel;
+    const int x = static_cast<int>(std::floor((X + 300.0) / geo::kCellWidth));
+    const int y = static_cast<int>(std::floor(Y / geo::kRowPitch));
+    if (x < 0 || x >= kColumns || y < 0 || y >= kRows) return -1;
+    return fnGetIndexCode(x, y);
+}
+
+void BoardView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), dark_ ? kDarkGreen : kGreen);
+
+    p.setPen(kDarkGreen);
+    p.setFont(gothic(geo::pointsToPixels(48), true, true));
+    p.drawText(geo::kBack, Qt::AlignCenter, QString::fromStdString(screen_.back));
+
+    p.fillRect(geo::kTimeBar, kRed);
+    QRectF blue = geo::kTimeBar;
+    blue.setWidth(geo::px(screen_.blueBarWidth));
+    p.fillRect(blue, kBlue);
+
+    paintCells(p);
+    paintFrames(p);
+    paintLines(p);
+
+    if (screen_.countDownVisible) {
+        p.setPen(Qt::white);
+        p.setFont(gothic(geo::pointsToPixels(72), false));
+        p.drawText(geo::kOver, Qt::AlignCenter, QString::fromStdString(screen_.countDown));
+    }
+    if (!painted_) {
+        painted_ = true;
+        emit firstPainted();
+    }
+}
+
+void BoardView::paintCells(QPainter& p) {
+    const qreal dpr = devicePixelRatioF();
+    // Row by row from the top, so each row covers the edge of the row above.
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kColumns; ++x) {
+            const int picture = screen_.picture[fnGetIndexCode(x, y)];
+            if (picture == kPictureBlank) continue;
+            // Snap the picture to whole device pixels and blit it at its own size.
+            const QRectF r = geo::cellRect(x, y);
+            const int left = static_cast<int>(std::lround(r.left() * dpr));
+            const int top = static_cast<int>(std::lround(r.top() * dpr));
+            const int right = static_cast<int>(std::lround(r.right() * dpr));
+            const int bottom = static_cast<int>(std::lround(r.bottom() * dpr));
+            const QPixmap& pix = pictures_.pixmap(picture, QSize(right - left, bottom - top), dpr);
+            p.drawPixmap(QPointF(left / dpr, top / dpr), pix);
+        }
+    }
+}
+
+void BoardView::paintFrames(QPainter& p) {
+    if (screen_.hover.visible) {
+        const QRectF r = geo::frameRect(columnOf(screen_.hover.cell), rowOf(screen_.hover.cell));
+        p.setPen(QPen(Qt::black, 1.0));
+        p.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.setBrush(Qt::NoBrush);
+    }
+    if (screen_.selection.visible) {
+        // Drawn in invert mode: the selected tile shows in inverted colours.
+        const QRectF r = geo::frameRect(columnOf(screen_.selection.cell), rowOf(screen_.selection.cell));
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Difference);
+        p.fillRect(r, Qt::white);
+        p.restore();
+    }
+}
+
+void BoardView::paintLines(QPainter& p) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kRed, kLineWidth, Qt::SolidLine, Qt::FlatCap));
+    for (const LinkLine& line : screen_.lines) {
+        if (!line.visible) continue;
+        p.drawLine(geo::cellCentre(line.from.x, line.from.y), geo::cellCentre(line.to.x, line.to.y));
+    }
+    p.restore();
+}
+
+void BoardView::mousePressEvent(QMouseEvent* e) {
+    pressedCell_ = e->button() == Qt::LeftButton ? cellAt(e->position()) : -1;
+}
+
+void BoardView::mouseDoubleClickEvent(QMouseEvent* e) {
+    // A double click on one picture is that picture's double-click, not a second click; the
+    // second click of a quick pair on two different cells is an ordinary click.
+    const int cell = e->button() == Qt::LeftButton ? cellAt(e->position()) : -1;
+    pressedCell_ = cell == lastClickedCell_ ? -1 : cell;
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const int cell = cellAt(e->position());
+    const bool click = cell >= 0 && cell == pressedCell_;
+    pressedCell_ = -1;
+    if (!click) return;
+    lastClickedCell_ = cell;
+    emit cellClicked(cell);
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* e) {
+    const int cell = cellAt(e->position());
+    if (cell >= 0) emit cellHovered(cell);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,52 @@
+#pragma once
+// The drawn part of Tessaro's window: the green ground with the phrase behind the tiles, the 264
+// cell pictures, the hover and selection frames, the red link lines, the time bar and the
+// countdown digits. It reports clicks and mouse moves per cell; while the cover (lblOver) is
+// shown, the cells under it get neither.
+
+#include <QWidget>
+
+#include "screen.h"
+#include "tile_pictures.h"
+
+namespace tessaro {
+
+class BoardView final : public QWidget {
+    Q_OBJECT
+public:
+    BoardView(const Screen& screen, QWidget* parent = nullptr);
+
+    // The main window turns dark green while the version window is open.
+    void setDarkBackground(bool dark);
+    bool darkBackground() const { return dark_; }
+
+    // The cell whose picture is at `pos` (logical pixels), the lower row winning where two
+    // pictures overlap; -1 off the board or under the cover while it is shown.
+    int cellAt(QPointF pos) const;
+
+signals:
+    void cellClicked(int cell);
+    void cellHovered(int cell);
+    void firstPainted();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+    void paintCells(QPainter& p);
+    void paintFrames(QPainter& p);
+    void paintLines(QPainter& p);
+
+    const Screen& screen_;
+    TilePictures pictures_;
+    bool dark_ = false;
+    int pressedCell_ = -1;
+    int lastClickedCell_ = -1;
+    bool painted_ = false;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,183 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "board_view.h"
+#include "geometry.h"
+#include "version_window.h"
+
+namespace tessaro {
+
+namespace {
+
+QFont gothic(double points, bool bold) {
+    QFont f(QStringLiteral("IPAPGothic"));
+    f.setPixelSize(geo::pointsToPixels(points));
+    f.setBold(bold);
+    return f;
+}
+
+constexpr double kDefaultPoints = 9.0;
+
+}  // namespace
+
+MainWindow::MainWindow(WindowServices services, QWidget* parent)
+    : QMainWindow(parent), services_(services),
+      game_(GameServices{services.clock, services.random, services.pump, services.dialogs}, [this] {
+          sync();
+          board_->repaint();
+      }) {
+    setObjectName(QStringLiteral("frmMain"));
+    // A fixed dialog-style frame without maximise and minimise buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    board_ = new BoardView(game_.screen(), this);
+    board_->setFixedSize(geo::rect(0, 0, geo::kWindowWidth, geo::kWindowHeight).size());
+    setCentralWidget(board_);
+    buildMenus();
+    buildControls();
+    adjustSize();
+    setFixedSize(sizeHint());
+
+    connect(board_, &BoardView::cellClicked, this, [this](int k) { act([&] { game_.clickCell(k); }); });
+    connect(board_, &BoardView::cellHovered, this, [this](int k) { act([&] { game_.hoverCell(k); }); });
+    connect(&timGame_, &QTimer::timeout, this, &MainWindow::tickClock);
+    timGame_.setInterval(1000);
+
+    game_.load();
+    sync();
+}
+
+template <typename F>
+void MainWindow::act(F&& f) {
+    f();
+    sync();
+}
+
+void MainWindow::buildMenus() {
+    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("ｹﾞｰﾑ(&G)"));
+    gameMenu->setObjectName(QStringLiteral("mnuGame"));
+    auto add = [](QMenu* menu, const char* name, const QString& text, QKeySequence key = {}) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty()) a->setShortcut(key);
+        return a;
+    };
+    mnuStart_ = add(gameMenu, "mnuStart", QStringLiteral("ｽﾀｰﾄ(&N)"), Qt::Key_F2);
+    mnuSelect_ = add(gameMenu, "mnuSelect", QStringLiteral("選択(&S)..."), Qt::Key_F3);
+    mnuReplay_ = add(gameMenu, "mnuReplay", QStringLiteral("やり直し"));
+    gameMenu->addSeparator();
+    add(gameMenu, "mnuRecord", QStringLiteral("成績表(&T)"), Qt::Key_F4)->setEnabled(false);
+    add(gameMenu, "mnuOption", QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"), Qt::Key_F5)->setEnabled(false);
+    gameMenu->addSeparator();
+    add(gameMenu, "mnuUndo", QStringLiteral("元に戻す(&U)"), Qt::Key_F9)->setEnabled(false);
+    gameMenu->addSeparator();
+    QAction* mnuEnd = add(gameMenu, "mnuEnd", QStringLiteral("終了(&X)"));
+
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    add(helpMenu, "mnuHelpTopics", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"));  // enabled, does nothing
+    helpMenu->addSeparator();
+    QAction* mnuVersion = add(helpMenu, "mnuVersion", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+
+    connect(mnuStart_, &QAction::triggered, this, [this] { act([&] { game_.menuStart(); }); });
+    connect(mnuSelect_, &QAction::triggered, this, [this] { act([&] { game_.menuChoose(); }); });
+    connect(mnuReplay_, &QAction::triggered, this, [this] { act([&] { game_.menuReplay(); }); });
+    connect(mnuEnd, &QAction::triggered, this, &MainWindow::quitProgram);
+    connect(mnuVersion, &QAction::triggered, this, &MainWindow::showVersionWindow);
+}
+
+void MainWindow::buildControls() {
+    auto label = [this](const char* name, QRect geometry, QFont font, Qt::Alignment align) {
+        auto* l = new QLabel(board_);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(geometry);
+        l->setFont(font);
+        l->setAlignment(align | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return l;
+    };
+    lblRestPai_ = label("lblRestPai", geo::kRestPai, gothic(11.25, true), Qt::AlignLeft);
+    lblTime_ = label("lblTime", geo::kTime, gothic(15.75, true), Qt::AlignHCenter);
+    lblOK_ = label("lblOK", geo::kOK, gothic(11.25, true), Qt::AlignHCenter);
+    lblScore_ = label("lblScore", geo::kScore, gothic(kDefaultPoints, false), Qt::AlignLeft);
+    lblRensa_ = label("lblRensa", geo::kRensa, gothic(kDefaultPoints, false), Qt::AlignLeft);
+
+    auto button = [this](const char* name, QRect geometry) {
+        auto* b = new QPushButton(board_);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(geometry);
+        b->setFont(gothic(kDefaultPoints, false));
+        return b;
+    };
+    cmdPick_ = button("cmdPick", geo::kPick);
+    cmdMix_ = button("cmdMix", geo::kMix);
+    cmdMix_->setText(QStringLiteral("掻混"));
+    connect(cmdPick_, &QPushButton::clicked, this, [this] { act([&] { game_.pressPick(); }); });
+    connect(cmdMix_, &QPushButton::clicked, this, [this] { act([&] { game_.pressMix(); }); });
+}
+
+void MainWindow::sync() {
+    const Screen& s = game_.screen();
+    setWindowTitle(QString::fromStdString(s.caption));
+    lblRestPai_->setText(QString::fromStdString(s.restPai));
+    lblTime_->setText(QString::fromStdString(s.time));
+    lblOK_->setText(QString::fromStdString(s.message));
+    lblScore_->setText(QString::fromStdString(s.score));
+    lblRensa_->setText(QString::fromStdString(s.rensa));
+    cmdPick_->setText(QString::fromStdString(s.pickCaption));
+    cmdPick_->setEnabled(s.pickEnabled);
+    cmdMix_->setEnabled(s.mixEnabled);
+    mnuStart_->setEnabled(s.startEnabled);
+    mnuSelect_->setEnabled(s.chooseEnabled);
+    mnuReplay_->setEnabled(s.replayEnabled);
+    if (services_.runTimer) {
+        if (s.clockRunning && !timGame_.isActive()) timGame_.start();
+        if (!s.clockRunning && timGame_.isActive()) timGame_.stop();
+    }
+    board_->update();
+}
+
+void MainWindow::tickClock() {
+    if (!game_.screen().clockRunning) return;
+    act([&] { game_.tick(); });
+}
+
+void MainWindow::showVersionWindow() {
+    board_->setDarkBackground(true);
+    VersionWindow window(this);
+    window.setModal(true);
+    QMetaObject::invokeMethod(this, &MainWindow::versionWindowOpened, Qt::QueuedConnection);
+    window.exec();
+    board_->setDarkBackground(false);
+}
+
+void MainWindow::quitProgram() {
+    game_.requestQuit();
+    QCoreApplication::quit();
+    hide();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    game_.requestQuit();
+    QCoreApplication::quit();
+    e->accept();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    if (!centred_) {
+        centred_ = true;
+        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - frameGeometry().center() + pos());
+    }
+    QMainWindow::showEvent(e);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,75 @@
+#pragma once
+// frmMain of Tessaro: the one window of the puzzle. It shows the game's screen on its labels,
+// buttons, menus and board, and turns clicks, mouse moves, menu commands and clock ticks into
+// calls on the game. It holds no rule of its own.
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+#include "game.h"
+#include "platform.h"
+
+class QLabel;
+class QPushButton;
+class QAction;
+
+namespace tessaro {
+
+class BoardView;
+
+struct WindowServices {
+    Clock& clock;
+    EventPump& pump;
+    Dialogs& dialogs;
+    MtRandom& random;
+    // The real program lets a QTimer tick the clock once a second; tests tick it by hand.
+    bool runTimer = true;
+};
+
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(WindowServices services, QWidget* parent = nullptr);
+
+    TessaroGame& game() { return game_; }
+    BoardView* boardView() const { return board_; }
+    // What a timeout of timGame does; nothing while the clock is stopped.
+    void tickClock();
+    bool timerActive() const { return timGame_.isActive(); }
+    // Copies the game's screen onto the widgets.
+    void sync();
+
+signals:
+    void versionWindowOpened();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    void showVersionWindow();
+    void quitProgram();
+    template <typename F>
+    void act(F&& f);
+
+    WindowServices services_;
+    TessaroGame game_;
+    BoardView* board_ = nullptr;
+    QLabel* lblRestPai_ = nullptr;
+    QLabel* lblTime_ = nullptr;
+    QLabel* lblOK_ = nullptr;
+    QLabel* lblScore_ = nullptr;
+    QLabel* lblRensa_ = nullptr;
+    QPushButton* cmdPick_ = nullptr;
+    QPushButton* cmdMix_ = nullptr;
+    QAction* mnuStart_ = nullptr;
+    QAction* mnuSelect_ = nullptr;
+    QAction* mnuReplay_ = nullptr;
+    QTimer timGame_;
+    bool centred_ = false;
+};
+
+}  // namespace tessaro

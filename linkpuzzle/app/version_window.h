@@ -1,0 +1,18 @@
+#pragma once
+// The version window: the program's icon, its name and version, the systems line, credits and
+// contact, and OK. A fixed green dialog, centred on the screen.
+
+#include <QDialog>
+
+namespace tessaro {
+
+class VersionWindow final : public QDialog {
+    Q_OBJECT
+public:
+    explicit VersionWindow(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};
+
+}  // namespace tessaro
