@@ -20,6 +20,8 @@ struct KanCase {
     std::vector<const char*> melds;
     const char* candidates;
 };
+inline void PrintTo(const KanCase& c, std::ostream* os) { *os << c.name; }
+
 
 class KanCandidatesTest : public ::testing::TestWithParam<KanCase> {};
 
@@ -55,6 +57,8 @@ struct ChiCase {
     const char* claimed;
     std::vector<std::string> combos;
 };
+inline void PrintTo(const ChiCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ChiCombinationsTest : public ::testing::TestWithParam<ChiCase> {};
 

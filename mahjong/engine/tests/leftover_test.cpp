@@ -37,6 +37,8 @@ struct LeftoverCase {
     double fallback;
     const char* leftovers;
 };
+inline void PrintTo(const LeftoverCase& c, std::ostream* os) { *os << c.name; }
+
 
 class LeftoverTest : public ::testing::TestWithParam<LeftoverCase> {};
 
