@@ -144,8 +144,9 @@ TEST_P(CallOfferTest, OffersInFixedOrderAndAppliesTheCallPolicy) {
             EXPECT_TRUE(p.st.lstNaki[melds][s].empty()) << "seat " << s << " called";
         }
     }
-    for (int s = 2; s <= 4; ++s)
+    for (int s = 2; s <= 4; ++s) {
         if (c.coment[s - 1]) EXPECT_EQ(p.st.lblComent[s], c.coment[s - 1]) << "seat " << s;
+    }
 }
 
 #define NONE_CALLED {"", "", "", ""}
