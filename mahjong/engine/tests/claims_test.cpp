@@ -145,7 +145,9 @@ TEST_P(CallOfferTest, OffersInFixedOrderAndAppliesTheCallPolicy) {
         }
     }
     for (int s = 2; s <= 4; ++s) {
-        if (c.coment[s - 1]) EXPECT_EQ(p.st.lblComent[s], c.coment[s - 1]) << "seat " << s;
+        if (c.coment[s - 1]) {
+            EXPECT_EQ(p.st.lblComent[s], c.coment[s - 1]) << "seat " << s;
+        }
     }
 }
 

@@ -21,6 +21,7 @@
 #include "sort.h"
 #include "table.h"
 #include "tenpai.h"
+#include "turn.h"
 
 namespace zenvale::test {
 
