@@ -89,6 +89,9 @@ void TessaroGame::fnGameStart(int iRandomize) {
     iRestPai = kTiles;
     s.score = std::string(text::kScore) + "0";
     iRensa = iRensaMax = iRensaWait = iHintWait = 0;
+    // The chain label goes with the chain: left standing it would show a chain the new game
+    // does not have, and no tick would clear it.
+    s.rensa.clear();
     hideLines();
     lTotal = 0;
     iHintCount = 0;

@@ -148,7 +148,7 @@ TEST(Game, SelectingAndRefusing) {
 TEST(Game, ScoreIsDistanceTimesChainPlusOneWhileTheChainWindowIsOpen) {
     // Five pairs, each at distance 5 in a row of the open board.
     PlayRig rig({{3, 2, 1}, {8, 2, 1}, {3, 3, 2}, {8, 3, 2}, {3, 4, 3}, {8, 4, 3}, {3, 5, 4}, {8, 5, 4},
-                 {3, 6, 5}, {8, 6, 5}});
+                 {3, 6, 5}, {8, 6, 5}, {3, 7, 6}, {8, 7, 6}});
     TessaroGame& g = rig.game;
     struct Step {
         int ticksBefore;
@@ -170,9 +170,26 @@ TEST(Game, ScoreIsDistanceTimesChainPlusOneWhileTheChainWindowIsOpen) {
         EXPECT_EQ(g.screen().score, s.score) << y;
         EXPECT_EQ(g.screen().rensa, s.rensa) << y;
     }
-    EXPECT_EQ(g.restPai(), 134);
-    EXPECT_EQ(g.screen().restPai, "残り牌：134");
-    rig.ticks(4);
+    rig.take(3, 7, 8, 7);
+    EXPECT_EQ(g.screen().rensa, "1連鎖");
+    g.menuReplay();  // a new deal in mid-chain clears the chain label with the chain
+    EXPECT_EQ(g.screen().rensa, "");
+    EXPECT_EQ(g.rensa(), 0);
+    EXPECT_EQ(g.screen().score, "得点:0");
+}
+
+TEST(Game, ChainLabelClearsOnTheFourthTick) {
+    PlayRig rig({{3, 2, 1}, {8, 2, 1}, {3, 3, 2}, {8, 3, 2}, {3, 4, 3}, {8, 4, 3}});
+    TessaroGame& g = rig.game;
+    rig.take(3, 2, 8, 2);
+    rig.take(3, 3, 8, 3);
+    rig.take(3, 4, 8, 4);
+    EXPECT_EQ(g.screen().rensa, "2連鎖");
+    EXPECT_EQ(g.restPai(), 138);
+    EXPECT_EQ(g.screen().restPai, "残り牌：138");
+    rig.ticks(3);
+    EXPECT_EQ(g.screen().rensa, "2連鎖");
+    rig.ticks(1);
     EXPECT_EQ(g.screen().rensa, "");
     EXPECT_EQ(g.rensa(), 0);
 }

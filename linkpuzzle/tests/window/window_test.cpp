@@ -1,0 +1,277 @@
+// Tessaro's window driven through its widgets: clicks on the board, buttons, menu keys, the
+// clock, the game-number dialog and the version window.
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include "deal.h"
+#include "version_window.h"
+#include "window_rig.h"
+
+using tessaro::testing::WindowRig;
+
+namespace tessaro {
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsSitAtTheirPlaces_data();
+    void controlsSitAtTheirPlaces();
+    void menusHoldTheirEntriesShortcutsAndDisabledItems();
+    void cellPicturesOverlapWithTheLowerRowOnTop();
+    void countdownDisablesTheGameControlsAndCoversTheBoard();
+    void clickingAPairAwayUpdatesTheLabels();
+    void clockRunsOutToGameOverWhichComesBack();
+    void hoverFrameFollowsTheMouse();
+    void gameNumberDialogOpensAndCancelsWithAnExtraMinute();
+    void gameNumberDialogStartsTheChosenGame();
+    void askTextReturnsEmptyOnCancelAndTheTextOnOk();
+    void versionWindowDarkensTheMainWindowWhileOpen();
+};
+
+void WindowTest::controlsSitAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("lblRestPai") << "lblRestPai" << QRect(105, 105, 1590, 330);
+    QTest::newRow("lblTime") << "lblTime" << QRect(1560, 105, 1170, 330);
+    QTest::newRow("cmdPick") << "cmdPick" << QRect(2880, 105, 1125, 330);
+    QTest::newRow("lblOK") << "lblOK" << QRect(4920, 105, 2010, 330);
+    QTest::newRow("cmdMix") << "cmdMix" << QRect(6840, 105, 1125, 330);
+    QTest::newRow("lblScore") << "lblScore" << QRect(360, 4800, 1935, 255);
+    QTest::newRow("lblRensa") << "lblRensa" << QRect(2280, 4800, 1335, 255);
+}
+
+void WindowTest::controlsSitAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    WindowRig rig;
+    auto* w = rig.window->findChild<QWidget*>(name);
+    QVERIFY(w);
+    const QRect expected(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
+                         qRound(twips.height() / 15.0));
+    QVERIFY2(qAbs(w->geometry().x() - expected.x()) <= 1 && qAbs(w->geometry().y() - expected.y()) <= 1 &&
+                 qAbs(w->geometry().width() - expected.width()) <= 1 &&
+                 qAbs(w->geometry().height() - expected.height()) <= 1,
+             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(name).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())));
+    QCOMPARE(rig.board()->size(), QSize(542, 389));  // 8130 x 5835 twips
+}
+
+void WindowTest::menusHoldTheirEntriesShortcutsAndDisabledItems() {
+    WindowRig rig;
+    struct Entry {
+        const char* name;
+        const char* text;
+        const char* key;
+        bool enabled;
+    } entries[] = {
+        {"mnuStart", "ｽﾀｰﾄ(&N)", "F2", true},       {"mnuSelect", "選択(&S)...", "F3", true},
+        {"mnuReplay", "やり直し", "", false},        {"mnuRecord", "成績表(&T)", "F4", false},
+        {"mnuOption", "ｵﾌﾟｼｮﾝ(&O)", "F5", false},   {"mnuUndo", "元に戻す(&U)", "F9", false},
+        {"mnuEnd", "終了(&X)", "", true},            {"mnuHelpTopics", "ﾄﾋﾟｯｸの検索(&H)", "", true},
+        {"mnuVersion", "ﾊﾞｰｼﾞｮﾝ情報(&A)", "", true},
+    };
+    for (const auto& e : entries) {
+        QAction* a = rig.action(e.name);
+        QVERIFY2(a, e.name);
+        QCOMPARE(a->text(), QString::fromUtf8(e.text));
+        QCOMPARE(a->shortcut().toString(), QString::fromLatin1(e.key));
+        QCOMPARE(a->isEnabled(), e.enabled);
+    }
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("Tessaro ver.1.50"));
+    QCOMPARE(rig.text("cmdPick"), QStringLiteral("開始"));
+    QVERIFY(!rig.button("cmdMix")->isEnabled());
+    rig.game().fnGameStart(12);
+    rig.window->sync();
+    QVERIFY(rig.action("mnuReplay")->isEnabled());
+    QVERIFY(!rig.action("mnuUndo")->isEnabled());
+}
+
+void WindowTest::cellPicturesOverlapWithTheLowerRowOnTop() {
+    WindowRig rig;
+    // Cell 47 (column 3, row 2) has its picture at left 900, top 900 twips = 60, 60 pixels.
+    QCOMPARE(rig.board()->cellAt(QPointF(60.2, 60.2)), 47);
+    QCOMPARE(rig.board()->cellAt(QPointF(59.8, 60.2)), 46);
+    // Its lower 150 twips (10 pixels) lie under row 3.
+    QCOMPARE(rig.board()->cellAt(QPointF(70, 89.8)), 47);
+    QCOMPARE(rig.board()->cellAt(QPointF(70, 90.2)), 47 + 22);
+    QCOMPARE(rig.board()->cellAt(QPointF(70, 99.8)), 47 + 22);
+}
+
+void WindowTest::countdownDisablesTheGameControlsAndCoversTheBoard() {
+    WindowRig rig;
+    QStringList seen;
+    rig.pump.beforeWait = [&] {
+        QVERIFY(!rig.button("cmdPick")->isEnabled());
+        QVERIFY(!rig.button("cmdMix")->isEnabled());
+        QVERIFY(!rig.action("mnuStart")->isEnabled());
+        QVERIFY(!rig.action("mnuSelect")->isEnabled());
+        QVERIFY(!rig.action("mnuReplay")->isEnabled());
+        QCOMPARE(rig.board()->cellAt(WindowRig::faceOf(fnGetIndexCode(8, 5))), -1);
+        seen << QString::fromStdString(rig.game().screen().countDown);
+    };
+    QTest::mouseClick(rig.button("cmdPick"), Qt::LeftButton);
+    rig.pump.beforeWait = nullptr;
+    QCOMPARE(seen, QStringList({"3", "2", "1"}));
+    QVERIFY(rig.button("cmdMix")->isEnabled());
+    QCOMPARE(rig.text("cmdPick"), QStringLiteral("投了"));
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("Tessaro #%1").arg(rig.game().gameNo()));
+    QCOMPARE(rig.board()->cellAt(WindowRig::faceOf(fnGetIndexCode(8, 5))), fnGetIndexCode(8, 5));
+}
+
+void WindowTest::clickingAPairAwayUpdatesTheLabels() {
+    WindowRig rig;
+    QTest::keyClick(rig.window.get(), Qt::Key_F2);  // ｽﾀｰﾄ(&N)
+    QCOMPARE(rig.game().board().tileCount(), 144);
+    QCOMPARE(rig.text("lblRestPai"), QStringLiteral("残り牌：144"));
+    const auto [a, b] = rig.linkablePair();
+    QVERIFY(a >= 0);
+    const auto kind = rig.game().board().iBoard[a];
+    rig.clickCell(a);
+    QCOMPARE(rig.text("lblOK"), QStringLiteral("どれを取る？"));
+    QVERIFY(rig.game().screen().selection.visible);
+    rig.clickCell(b);
+    QCOMPARE(rig.game().board().iBoard[a], kEmpty);
+    QCOMPARE(rig.game().board().iBoard[b], kEmpty);
+    QCOMPARE(rig.game().board().tileCount(), 142);
+    QCOMPARE(rig.text("lblRestPai"), QStringLiteral("残り牌：142"));
+    const int distance = std::abs(columnOf(a) - columnOf(b)) + std::abs(rowOf(a) - rowOf(b));
+    QCOMPARE(rig.text("lblScore"), QStringLiteral("得点:%1").arg(distance));
+    QCOMPARE(rig.text("lblOK"), QString());
+    QVERIFY(rig.game().screen().lines[0].visible);
+    QCOMPARE(rig.game().screen().picture[a], kPictureBlank);
+    // A second pair at once continues the chain.
+    const auto [c, d] = rig.linkablePair();
+    QVERIFY(c >= 0);
+    rig.clickCell(c);
+    rig.clickCell(d);
+    QCOMPARE(rig.text("lblRensa"), QStringLiteral("1連鎖"));
+    QVERIFY(rig.text("lblScore").endsWith(QStringLiteral(" 最大1連鎖")));
+    Q_UNUSED(kind);
+}
+
+void WindowTest::clockRunsOutToGameOverWhichComesBack() {
+    WindowRig rig;
+    QTest::mouseClick(rig.button("cmdPick"), Qt::LeftButton);
+    rig.window->tickClock();
+    QCOMPARE(rig.text("lblTime"), QStringLiteral("09:59"));
+    for (int i = 0; i < 599; ++i) rig.window->tickClock();
+    QCOMPARE(rig.text("lblTime"), QStringLiteral("00:00"));
+    QCOMPARE(rig.text("lblOK"), QStringLiteral("GAME OVER"));
+    // The board takes no more clicks.
+    const auto [a, b] = rig.linkablePair();
+    rig.clickCell(a);
+    QVERIFY(!rig.game().screen().selection.visible);
+    QCOMPARE(rig.text("lblOK"), QStringLiteral("GAME OVER"));
+    // A hint still works and clears the message, which the next tick brings back.
+    QTest::mouseClick(rig.button("cmdPick"), Qt::LeftButton);
+    QCOMPARE(rig.text("lblOK"), QString());
+    QCOMPARE(rig.text("cmdPick"), QStringLiteral("投了 1"));
+    rig.window->tickClock();
+    QCOMPARE(rig.text("lblOK"), QStringLiteral("GAME OVER"));
+    QCOMPARE(rig.text("lblTime"), QStringLiteral("00:00"));
+    Q_UNUSED(b);
+}
+
+void WindowTest::hoverFrameFollowsTheMouse() {
+    WindowRig rig;
+    rig.game().fnGameStart(31);
+    rig.window->sync();
+    const int tile = fnGetIndexCode(5, 4);
+    QTest::mouseMove(rig.board(), WindowRig::faceOf(tile));
+    QVERIFY(rig.game().screen().hover.visible);
+    QCOMPARE(rig.game().screen().hover.cell, tile);
+    QTest::mouseMove(rig.board(), WindowRig::faceOf(fnGetIndexCode(1, 4)));  // the empty ring
+    QVERIFY(!rig.game().screen().hover.visible);
+    QTest::mouseMove(rig.board(), WindowRig::faceOf(tile));
+    QVERIFY(rig.game().screen().hover.visible);
+}
+
+// Answers the next modal dialog from the event loop: cancels it, or types `text` (a null text
+// keeps the default) and accepts.
+void answerNextDialog(QString text, bool accept, QString* title = nullptr, QString* label = nullptr,
+                      QString* defaultText = nullptr) {
+    QTimer::singleShot(0, [=] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            qWarning("no input dialog open");
+            return;
+        }
+        if (title) *title = dialog->windowTitle();
+        if (label) *label = dialog->labelText();
+        if (defaultText) *defaultText = dialog->textValue();
+        if (accept) {
+            if (!text.isNull()) dialog->setTextValue(text);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+}
+
+void WindowTest::gameNumberDialogOpensAndCancelsWithAnExtraMinute() {
+    WindowRig rig;
+    rig.game().fnGameStart(500);
+    rig.window->sync();
+    QString title, label, defaultText;
+    answerNextDialog({}, false, &title, &label, &defaultText);
+    QTest::keyClick(rig.window.get(), Qt::Key_F3);  // 選択(&S)...
+    QCOMPARE(title, QStringLiteral("ｹﾞｰﾑ番号の指定"));
+    QCOMPARE(label, QStringLiteral("ｹﾞｰﾑ番号を選んでください。\n   (1から 32000まで)"));
+    bool isNumber = false;
+    const int n = defaultText.toInt(&isNumber);
+    QVERIFY(isNumber && n >= 1 && n <= 32000);
+    QCOMPARE(rig.game().gameNo(), 500);
+    QCOMPARE(rig.game().timeLeft(), 660);
+    rig.window->tickClock();
+    QCOMPARE(rig.text("lblTime"), QStringLiteral("10:59"));
+}
+
+void WindowTest::gameNumberDialogStartsTheChosenGame() {
+    WindowRig rig;
+    answerNextDialog(QStringLiteral("  77"), true);
+    rig.action("mnuSelect")->trigger();
+    QCOMPARE(rig.game().gameNo(), 77);
+    QCOMPARE(rig.window->windowTitle(), QStringLiteral("Tessaro #77"));
+    QCOMPARE(rig.game().board().iBoard, dealBoard(77).iBoard);
+}
+
+void WindowTest::askTextReturnsEmptyOnCancelAndTheTextOnOk() {
+    QtDialogs dialogs;
+    QString label;
+    answerNextDialog({}, false, nullptr, &label);
+    QCOMPARE(dialogs.askText("one\rtwo", "title", "default"), std::string());
+    QCOMPARE(label, QStringLiteral("one\ntwo"));
+    answerNextDialog(QStringLiteral("typed"), true);
+    QCOMPARE(dialogs.askText("prompt", "title", "default"), std::string("typed"));
+    QString defaultText;
+    answerNextDialog({}, true, nullptr, nullptr, &defaultText);  // OK on the default
+    QCOMPARE(dialogs.askText("prompt", "title", "1234"), std::string("1234"));
+    QCOMPARE(defaultText, QStringLiteral("1234"));
+}
+
+void WindowTest::versionWindowDarkensTheMainWindowWhileOpen() {
+    WindowRig rig;
+    bool darkWhileOpen = false, modal = false;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto* version = qobject_cast<VersionWindow*>(QApplication::activeModalWidget());
+        if (!version) return;
+        darkWhileOpen = rig.board()->darkBackground();
+        modal = version->isModal();
+        caption = version->windowTitle();
+        QTest::mouseClick(version->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    rig.action("mnuVersion")->trigger();
+    QVERIFY(darkWhileOpen);
+    QVERIFY(modal);
+    QCOMPARE(caption, QStringLiteral("Tessaro の ﾊﾞｰｼﾞｮﾝ情報"));
+    QVERIFY(!rig.board()->darkBackground());
+}
+
+}  // namespace tessaro
+
+QTEST_MAIN(tessaro::WindowTest)
+#include "window_test.moc"
