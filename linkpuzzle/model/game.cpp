@@ -65,6 +65,12 @@ void TessaroGame::showFacesOnTiles() {
     }
 }
 
+void TessaroGame::cover() {
+    // The board takes no clicks and no mouse moves, and the hover frame stays hidden meanwhile.
+    screen_.overVisible = true;
+    screen_.hover.visible = false;
+}
+
 void TessaroGame::hideLines() {
     for (auto& line : screen_.lines) line.visible = false;
 }
@@ -107,7 +113,7 @@ void TessaroGame::fnGameStart(int iRandomize) {
     // From here every draw follows from the game number and the actions taken since.
     services_.random.seedFromNumber(iRandomize);
 
-    s.overVisible = true;
+    cover();
     s.countDownVisible = true;
     for (int n = kCountDownFrom; n >= 1; --n) {
         s.countDown = std::to_string(n);
@@ -222,7 +228,7 @@ void TessaroGame::tick() {
     --iTimeLeft;
     if (iTimeLeft <= 0) {
         iTimeLeft = 0;
-        s.overVisible = true;
+        cover();
         s.message = text::kGameOver;
     }
     s.blueBarWidth = static_cast<double>(kTimeBarWidth) * iTimeLeft / kFullTime;
@@ -267,7 +273,7 @@ void TessaroGame::declareStuck() {
     screen_.clockRunning = false;
     screen_.pickCaption = text::kStart;
     screen_.mixEnabled = false;
-    screen_.overVisible = true;
+    cover();
     hideLines();
 }
 

@@ -69,6 +69,7 @@ public:
 private:
     void fnLineDispMain(int iLineType);
     void hideLines();
+    void cover();
     void showFacesOnTiles();
     void showBacksOnTileCells();
     void takePair(int r);

@@ -237,12 +237,15 @@ TEST(Game, ClockCountsDownToGameOverWhichComesBackOnEveryTick) {
     rig.ticks(598);
     EXPECT_EQ(g.screen().time, "00:01");
     EXPECT_FALSE(g.screen().overVisible);
+    g.hoverCell(fnGetIndexCode(2, 2));
+    EXPECT_TRUE(g.screen().hover.visible);
     rig.ticks(1);
     EXPECT_EQ(g.screen().time, "00:00");
     EXPECT_EQ(g.screen().message, "GAME OVER");
     EXPECT_TRUE(g.screen().overVisible);
     EXPECT_DOUBLE_EQ(g.screen().blueBarWidth, 0.0);
     EXPECT_TRUE(g.screen().clockRunning);
+    EXPECT_FALSE(g.screen().hover.visible);  // hidden while the board is covered
     g.pressPick();  // the hint still works and clears the message line
     EXPECT_EQ(g.screen().message, "");
     EXPECT_EQ(g.screen().pickCaption, "投了 1");
