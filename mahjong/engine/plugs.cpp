@@ -45,11 +45,13 @@ bool menzenByMeldTypes(Table& t, int iPlace) {
     return true;
 }
 
-// Without scoring a declared win only moves the hand counters, fills the standings and shows
-// the score window so that its OK leads on to the next hand.
+// Without scoring a declared win pays nothing: it only puts the hand's riichi sticks into the pot,
+// moves the hand counters, fills the standings and shows the score window so that its OK leads
+// on to the next hand.
 void countersOnlyAgari(Table& t, int iPlace, TileCode) {
     GameState& st = t.st;
     st.iTurnPlace = static_cast<std::int16_t>(iPlace);
+    st.iReachStick += fnReachCount(st);
     if (st.lblOyaKo[iPlace] != "親") {
         ++st.iKyoku;
         st.iHonba = 0;
