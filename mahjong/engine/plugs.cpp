@@ -2,7 +2,12 @@
 
 #include <cstdlib>
 
+#include "claims.h"
+#include "cpu.h"
+#include "kan_select.h"
+#include "meld.h"
 #include "progress.h"
+#include "riichi.h"
 #include "table.h"
 #include "turn.h"
 
@@ -86,6 +91,19 @@ Plugs placeholderPlugs() {
 Plugs defaultPlugs() {
     Plugs p = placeholderPlugs();
     // Procedures of calls, riichi, the computer's choice and scoring are plugged in here.
+    // -- play: calls, riichi, kans from the hand, the computer's discard --
+    p.fnWhoRon = fnWhoRon;
+    p.fnWhoKan = fnWhoKan;
+    p.fnWhoPon = fnWhoPon;
+    p.fnWhoTii = fnWhoTii;
+    p.fnSuteSelect = fnSuteSelect;
+    p.fnKanChk = fnKanChk;
+    p.fnKanSelectCPU = fnKanSelectCPU;
+    p.fnChkFanpai = fnChkFanpai;
+    p.fnKanWork = fnKanWork;
+    p.fnCpuReach = fnCpuReach;
+    p.fnHumanReachSettle = fnHumanReachSettle;
+    // -- end play --
     return p;
 }
 

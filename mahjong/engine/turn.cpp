@@ -5,6 +5,7 @@
 
 #include "agari.h"
 #include "calls_list.h"
+#include "riichi.h"
 #include "sort.h"
 #include "table.h"
 #include "tenpai.h"
@@ -232,6 +233,9 @@ void fnTumo(Table& t, int iPlace) {
         if (p == 1) declare = askYesNo(t, "和了しますか？", "和了");
         if (st.bKyokuEnd) return;  // the game was abandoned during the question
         if (declare) {
+            // play: a riichi pressed but not yet made with a discard is taken back (a win on
+            // the replacement tile of a kan made after pressing the button).
+            if (p == 1) fnReachWithdraw(t);
             setDekaMoji(t, p, "ツモ", true);
             st.bKyokuEnd = true;
             st.bTumoAgari = true;

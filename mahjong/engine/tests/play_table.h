@@ -41,26 +41,10 @@ inline void recordAgari(Table& t, int iPlace, TileCode sSutehai) {
     declaredWins().push_back({iPlace, sSutehai, t.st.bTumoAgari, fnReachCount(t.st)});
 }
 
-// The procedures of calls, riichi and the computer's discard, plugged into the turn cycle.
-inline void plugPlay(Table& t) {
-    t.plug.fnWhoRon = fnWhoRon;
-    t.plug.fnWhoKan = fnWhoKan;
-    t.plug.fnWhoPon = fnWhoPon;
-    t.plug.fnWhoTii = fnWhoTii;
-    t.plug.fnSuteSelect = fnSuteSelect;
-    t.plug.fnKanChk = fnKanChk;
-    t.plug.fnKanSelectCPU = fnKanSelectCPU;
-    t.plug.fnChkFanpai = fnChkFanpai;
-    t.plug.fnKanWork = fnKanWork;
-    t.plug.fnCpuReach = fnCpuReach;
-    t.plug.fnHumanReachSettle = fnHumanReachSettle;
-}
-
 struct PlayTable {
     explicit PlayTable(std::vector<int> answers = {}, std::vector<double> random = {}, double fallback = 0.0)
         : view(clock, std::move(answers)), rnd(std::move(random), fallback), t(view, rnd, clock), st(t.st) {
         declaredWins().clear();
-        plugPlay(t);
         t.plug.fnAgariMain = recordAgari;
         st.iStartOya = 1;
         st.iKyoku = 1;

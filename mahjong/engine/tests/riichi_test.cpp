@@ -95,6 +95,23 @@ TEST(HumanReach, DeclaringDiscardWonByRonIsWithdrawnBeforeTheWinIsScored) {
     EXPECT_EQ(p.st.lScore[1], 25000);
 }
 
+TEST(HumanReach, PressedRiichiIsWithdrawnWhenTheKanReplacementWins) {
+    // The human presses riichi, then makes a kan of 1M, and the replacement tile 9P completes
+    // the hand before any declaring discard: no stick is on the table when the win is declared.
+    PlayTable p({kAnswerYes});
+    p.drawnHand(1, "1M 1M 1M 2P 3P 4P 5S 6S 7S 9S 9S 9S 9P", "1M");
+    p.wall("9P");
+    p.st.bReachButtonShown = true;
+    fnReachClick(p.t);
+    ASSERT_TRUE(fnKanChk(p.t, 1));
+    fnKanSelect(p.t);
+    ASSERT_EQ(declaredWins().size(), 1u);
+    EXPECT_TRUE(declaredWins()[0].tsumo);
+    EXPECT_EQ(declaredWins()[0].sticksOnTable, 0);
+    EXPECT_FALSE(p.st.bReachDeclare);
+    EXPECT_EQ(p.st.lScore[1], 25000);
+}
+
 struct CpuReachCase {
     const char* name;
     bool tenpai;
