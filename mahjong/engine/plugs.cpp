@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "agari_main.h"
 #include "claims.h"
 #include "cpu.h"
+#include "furiten.h"
 #include "kan_select.h"
 #include "meld.h"
 #include "progress.h"
@@ -104,6 +106,10 @@ Plugs defaultPlugs() {
     p.fnCpuReach = fnCpuReach;
     p.fnHumanReachSettle = fnHumanReachSettle;
     // -- end play --
+    // -- scoring: the closed-hand test and the declared win --
+    p.fnMenzenChk = fnMenzenChk;
+    p.fnAgariMain = fnAgariMain;
+    // -- end scoring --
     return p;
 }
 
