@@ -5,16 +5,23 @@
 namespace zenvale {
 
 void sortSlots(HandSlots& slots) {
-    // The bucket pass over the tile table: every code goes out in table order, equal codes keep
-    // their number, empty slots are dropped. Counting per kind gives the same result.
-    std::array<std::uint8_t, kKinds + 1> n{};
+    // The bucket pass of the rules puts the codes out in table order, equal codes side by side,
+    // and drops the empty slots. Equal codes are identical, so any sort by table position gives
+    // the same slots; an insertion sort is quickest on a hand that is sorted but for one tile.
+    std::uint8_t v[14];
+    int n = 0;
     for (int i = 1; i <= 14; ++i) {
-        if (slots[i].isTile()) ++n[slots[i].pos()];
-        slots[i] = TileCode();
+        const int p = slots[i].pos();
+        if (p == 0) continue;
+        int j = n++;
+        while (j > 0 && v[j - 1] > p) {
+            v[j] = v[j - 1];
+            --j;
+        }
+        v[j] = static_cast<std::uint8_t>(p);
     }
-    int k = 1;
-    for (int p = 1; p <= kKinds; ++p)
-        for (int c = 0; c < n[p]; ++c) slots[k++] = TileCode::fromPos(p);
+    for (int i = 0; i < n; ++i) slots[i + 1] = TileCode::fromPos(v[i]);
+    for (int i = n; i < 14; ++i) slots[i + 1] = TileCode();
 }
 
 void fnRiPai(Table& t, int iPlace) {

@@ -183,5 +183,27 @@ void BM_HeadlessHand(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessHand)->Repetitions(5)->DisplayAggregatesOnly(true);
 
+// Whole half-games with the procedures a game runs with; the human discards what he draws and
+// declines every question.
+void BM_HalfGame(benchmark::State& state) {
+    FakeClock clock;
+    SilentView view(clock);
+    MtRandom rnd(99);
+    Table t(view, rnd, clock);
+    fnLoadIni(t);
+    rnd.seed(99);
+    long hands = 0;
+    for (auto _ : state) {
+        startGame(t);
+        while (!t.st.bHanchanEnd) {
+            playHumanTurns(t);
+            ++hands;
+            if (!t.st.bHanchanEnd) finishHand(t);
+        }
+    }
+    state.counters["hands_per_game"] = benchmark::Counter(static_cast<double>(hands) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_HalfGame)->Repetitions(5)->DisplayAggregatesOnly(true);
+
 }  // namespace
 }  // namespace zenvale
