@@ -83,8 +83,7 @@ std::string buildWinState(const WinScenario& w, GameState& st) {
     if (w.win.isEmpty()) return "win must be a tile code";
     if (w.melds.size() > 4) return "at most four melds";
     if (w.hand.size() != 13 - 3 * w.melds.size())
-        return "hand must hold " + std::to_string(13 - 3 * w.melds.size()) + " tiles for " +
-               std::to_string(w.melds.size()) + " melds";
+        return "hand must hold 13 - 3 x melds tiles, here " + std::to_string(13 - 3 * w.melds.size());
     for (TileCode c : w.hand)
         if (c.isEmpty()) return "hand holds a text that is not a tile code";
     if (w.honba < 0 || w.honba > 999) return "honba must be 0..999";

@@ -6,12 +6,14 @@ namespace zenvale::calc {
 std::unique_ptr<Job> prepareAgari(const Json& line);
 std::unique_ptr<Job> prepareWaits(const Json& line);
 std::unique_ptr<Job> prepareCalls(const Json& line);
+std::unique_ptr<Job> prepareScore(const Json& line);
 
 const std::vector<OpEntry>& ops() {
     static const std::vector<OpEntry> table = {
         {"agari", prepareAgari},
         {"waits", prepareWaits},
         {"calls", prepareCalls},
+        {"score", prepareScore},
     };
     return table;
 }
