@@ -193,11 +193,14 @@ bool fnWhoTii(Table& t) {
     return false;
 }
 
+bool isValueTile(const GameState& st, TileCode sPai, int iPlace) {
+    return sPai == tiles::Haku || sPai == tiles::Hatsu || sPai == tiles::Chun ||
+           sPai == firstCharTile(st.lblHouse[iPlace]) || sPai == firstCharTile(st.lblKyoku);
+}
+
 bool fnChkFanpai(Table& t, TileCode sSutehaiTemp, int iPlace) {
     GameState& st = t.st;
-    const bool value = sSutehaiTemp == tiles::Haku || sSutehaiTemp == tiles::Hatsu ||
-                       sSutehaiTemp == tiles::Chun || sSutehaiTemp == firstCharTile(st.lblHouse[iPlace]) ||
-                       sSutehaiTemp == firstCharTile(st.lblKyoku);
+    const bool value = isValueTile(st, sSutehaiTemp, iPlace);
     st.lblComent[iPlace] = value ? "「役牌ね。」" : "";
     t.view.showComent(iPlace, st.lblComent[iPlace]);
     return value;

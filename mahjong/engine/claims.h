@@ -11,6 +11,7 @@
 namespace zenvale {
 
 struct Table;
+struct GameState;
 
 // The tile now offered: the discarder's last discard.
 TileCode offeredTile(const Table& t);
@@ -24,5 +25,7 @@ bool fnWhoPon(Table& t);
 bool fnWhoTii(Table& t);
 // Value tile for the seat (a dragon, its seat wind or the round wind); sets its remark.
 bool fnChkFanpai(Table& t, TileCode sSutehaiTemp, int iPlace);
+// The same test without the remark.
+bool isValueTile(const GameState& st, TileCode sPai, int iPlace);
 
 }  // namespace zenvale

@@ -58,6 +58,17 @@ void fnKanSelect(Table& t) {
     fnKanWork(t, st.lstNakeruPaiKan[1][a - 1], 1);
 }
 
+void fnKanClick(Table& t) {
+    GameState& st = t.st;
+    if (!st.bKanButtonShown || st.bKyokuEnd) return;
+    st.bHandTilesEnabled = false;
+    t.view.enableHandTiles(false);
+    st.bKanButtonShown = false;
+    t.view.showKanButton(false);
+    fnKanSelect(t);
+    if (!st.bKyokuEnd) fnSutehaiAfterKan(t);
+}
+
 TileCode fnKanSelectCPU(Table& t, int iPlace) {
     const CallList& l = t.st.lstNakeruPaiKan[iPlace];
     return l[t.randInt(l.size(), 0)];

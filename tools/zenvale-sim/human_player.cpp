@@ -1,0 +1,97 @@
+#include "human_player.h"
+
+#include "calls_list.h"
+#include "claims.h"
+#include "cpu.h"
+#include "kan_select.h"
+#include "riichi.h"
+#include "table.h"
+#include "turn.h"
+
+namespace zenvale::sim {
+
+namespace {
+
+class CpuHuman final : public HumanPlayer {
+public:
+    int answer(Table& t) override {
+        const GameState& st = t.st;
+        const std::string& kind = st.lblRetFunction;
+        if (kind == "ロン" || kind == "和了") return kAnswerYes;
+        if (kind == "カ組") return kanChoice_;
+        if (kind == "チ組") return 1;  // the computer takes the first combination
+        const TileCode tile = offeredTile(t);
+        const bool tenpai = st.bTenpai[1];
+        const bool value = isValueTile(st, tile, 1);
+        const bool called = fnChkSudeNaki(t, 1);
+        bool take = false;
+        if (kind == "カン") take = !tenpai && value && called;
+        if (kind == "ポン") take = !tenpai && (value || called);
+        if (kind == "チー") take = !tenpai && called;
+        return take ? kAnswerYes : kAnswerNo;
+    }
+
+    void play(Table& t) override {
+        GameState& st = t.st;
+        // A kan from the hand right after a draw, at most one per turn, of a value tile only.
+        const bool drawn = st.sTehai[1][14].isTile();
+        if (st.bKanButtonShown && drawn && !kannedThisTurn_) {
+            kannedThisTurn_ = true;
+            const TileCode s = fnKanSelectCPU(t, 1);
+            if (isValueTile(st, s, 1)) {
+                kanChoice_ = st.lstNakeruPaiKan[1].indexOf(s) + 1;
+                fnKanClick(t);
+                return;
+            }
+        }
+        kannedThisTurn_ = false;
+        // Riichi whenever offered: it stands exactly when the hand waits after the discard.
+        if (st.bReachButtonShown && !st.bReachDeclare) fnReachClick(t);
+        fnSuteClick(t, fnSuteSelectIndex(t, 1));
+    }
+
+private:
+    bool kannedThisTurn_ = false;
+    int kanChoice_ = 1;
+};
+
+class RandomHuman final : public HumanPlayer {
+public:
+    explicit RandomHuman(std::uint32_t seed) : gen_(seed) {}
+
+    int answer(Table& t) override {
+        const GameState& st = t.st;
+        const std::string& kind = st.lblRetFunction;
+        if (kind == "チ組" || kind == "カ組") {
+            // Now and then a yes or no, which a choice does not take.
+            if (pick(10) == 0) return pick(2) == 0 ? kAnswerYes : kAnswerNo;
+            const int count = kind == "チ組" ? st.lstTiiSelect.size() : st.lstNakeruPaiKan[1].size();
+            return 1 + pick(count);
+        }
+        return pick(2) == 0 ? kAnswerYes : kAnswerNo;
+    }
+
+    void play(Table& t) override {
+        GameState& st = t.st;
+        if (st.bKanButtonShown && pick(2) == 0) {
+            fnKanClick(t);
+            return;
+        }
+        if (st.bReachButtonShown) {
+            const int presses = pick(3);  // 0, 1 or 2: pressing twice withdraws
+            for (int i = 0; i < presses; ++i) fnReachClick(t);
+        }
+        fnSuteClick(t, 1 + pick(14));
+    }
+
+private:
+    int pick(int n) { return n <= 1 ? 0 : static_cast<int>(gen_() % static_cast<std::uint32_t>(n)); }
+    std::mt19937 gen_;
+};
+
+}  // namespace
+
+std::unique_ptr<HumanPlayer> makeCpuHuman() { return std::make_unique<CpuHuman>(); }
+std::unique_ptr<HumanPlayer> makeRandomHuman(std::uint32_t seed) { return std::make_unique<RandomHuman>(seed); }
+
+}  // namespace zenvale::sim

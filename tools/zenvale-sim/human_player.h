@@ -1,0 +1,36 @@
+#pragma once
+// Who plays seat 1 in the simulator. The engine asks the human's questions through the view and
+// returns to the driver whenever it waits for the human's discard; a HumanPlayer answers both.
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace zenvale {
+struct Table;
+}
+
+namespace zenvale::sim {
+
+class HumanPlayer {
+public:
+    virtual ~HumanPlayer() = default;
+    // The answer code (6 yes, 7 no, 1..3 a shown combination) to the question now open; the
+    // question kind is in lblRetFunction.
+    virtual int answer(Table& t) = 0;
+    // The discard prompt is shown: press buttons (kan, riichi) and finally discard, through the
+    // engine's click procedures. Returns after one click that leads on (a kan or a discard).
+    virtual void play(Table& t) = 0;
+};
+
+// Seat 1 plays as the computer seats do: their call policy, their own-hand kans (a random
+// candidate, made only when it is a value tile), riichi whenever the hand is closed and waits,
+// and their discard ladder.
+std::unique_ptr<HumanPlayer> makeCpuHuman();
+// Every legal input at random: any hand position to discard (an empty one throws the rightmost
+// tile), the riichi and kan buttons, yes or no to every question, any shown combination, and now
+// and then a yes or no where only a combination counts.
+std::unique_ptr<HumanPlayer> makeRandomHuman(std::uint32_t seed);
+
+}  // namespace zenvale::sim

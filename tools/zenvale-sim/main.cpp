@@ -1,0 +1,74 @@
+// zenvale-sim: plays whole half-games of Zenvale headless and prints one JSON object of figures.
+//
+//   zenvale-sim [--games N] [--seed S] [--human cpu|random]
+//
+// The same options give the same output but for "seconds". Exit status 0 when every invariant
+// held, 1 on the first breach (with a message on stderr), 2 for bad options.
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "sim.h"
+
+namespace {
+
+int usage(const std::string& problem) {
+    std::cerr << "zenvale-sim: " << problem << "\n"
+              << "usage: zenvale-sim [--games N] [--seed S] [--human cpu|random]\n"
+              << "  --games N      half-games to play, N >= 1 (default 1)\n"
+              << "  --seed S       seed of the random generator, 0..4294967295 (default 1)\n"
+              << "  --human KIND   seat 1: cpu (plays as the computer seats) or random (default cpu)\n";
+    return 2;
+}
+
+// A whole decimal number in [lo, hi], or false.
+bool parseNumber(const std::string& text, long long lo, long long hi, long long& out) {
+    if (text.empty() || text.size() > 12) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    out = std::stoll(text);
+    return out >= lo && out <= hi;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace zenvale::sim;
+    SimOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            usage("plays half-games headless");
+            return 0;
+        }
+        if (i + 1 >= argc) return usage("missing value after " + arg);
+        const std::string value = argv[++i];
+        long long n = 0;
+        if (arg == "--games") {
+            if (!parseNumber(value, 1, 100000000, n)) return usage("bad number of games: " + value);
+            options.games = static_cast<long>(n);
+        } else if (arg == "--seed") {
+            if (!parseNumber(value, 0, 4294967295LL, n)) return usage("bad seed: " + value);
+            options.seed = static_cast<std::uint32_t>(n);
+        } else if (arg == "--human") {
+            if (value == "cpu")
+                options.human = HumanKind::Cpu;
+            else if (value == "random")
+                options.human = HumanKind::Random;
+            else
+                return usage("--human takes cpu or random, not " + value);
+        } else {
+            return usage("unknown option " + arg);
+        }
+    }
+    try {
+        const SimResult result = runGames(options);
+        std::cout << toJson(options, result) << std::endl;
+    } catch (const Breach& b) {
+        std::cerr << "zenvale-sim: invariant broken: " << b.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
