@@ -64,11 +64,19 @@ void ScoreSheet::fnYakuDisp(std::string_view sYakuName, int iHansuu) {
 }
 
 void ScoreSheet::trace(std::string_view name, int value, YakuTrace::Style style) {
-    if (iYakuTraceCount < kTraceCapacity) lstYaku[iYakuTraceCount++] = {name, value, style};
+    if (iYakuTraceCount >= kTraceCapacity) return;
+    YakuTrace& e = lstYaku[iYakuTraceCount++];
+    e.name = name;
+    e.value = value;
+    e.style = style;
 }
 
 void ScoreSheet::scoreTrace(std::string_view caption, std::int32_t value) {
-    if (iScoreTraceCount < kScoreTraceCapacity) lstScore[iScoreTraceCount++] = {caption, value, true};
+    if (iScoreTraceCount >= kScoreTraceCapacity) return;
+    ScoreTrace& e = lstScore[iScoreTraceCount++];
+    e.caption = caption;
+    e.value = value;
+    e.hasValue = true;
 }
 
 void ScoreSheet::scoreTraceCaption(std::string_view caption) {
