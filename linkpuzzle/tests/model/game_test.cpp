@@ -79,6 +79,26 @@ TEST(Game, DealCountsDownWithTheBoardCoveredThenLaysTheBoardAndStartsTheClock) {
     EXPECT_TRUE(knownPhrase) << s.back;
 }
 
+// The phrase comes from the generator as it stands before the re-seed, not from the number.
+TEST(Game, PhraseIsDrawnBeforeTheReseed) {
+    const char* phrases[] = {"多　岐　亡　羊", "堪　忍　五　両", "餅　腹　七　日", "鏡　花　水　月", "韻　鏡　十　年",
+                             "羽　化　登　仙", "雲　泥　万　里", "王　道　楽　土", "傍　目　八　目", "海　千　山　千"};
+    int checked = 0;
+    for (int state = 1; state <= 20; ++state) {
+        MtRandom before, after;
+        before.seedFromNumber(state);
+        after.seedFromNumber(5);
+        const int r = before.below(10), rAfter = after.below(10);
+        if (r == rAfter) continue;  // only states that tell the two apart
+        GameRig rig;
+        rig.random.seedFromNumber(state);
+        rig.game.fnGameStart(5);
+        EXPECT_EQ(rig.game.screen().back, phrases[r]) << state;
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
+}
+
 TEST(Game, ReplayAndChosenNumberDealTheIdenticalBoardWhateverHappenedBefore) {
     GameRig plain;
     plain.random.seedFromClock(1.0);
