@@ -87,8 +87,11 @@ int main(int argc, char** argv) {
     }
     if (idleSeconds > 0) {
         QTimer::singleShot(0, &window, [&] {
+            const double countWall0 = monotonicSeconds(CLOCK_MONOTONIC), countCpu0 = cpuSeconds();
             window.game().menuStart();  // returns after the countdown, with the clock running
             window.sync();
+            std::printf("countdown: %.1f s wall, %.3f s CPU\n", monotonicSeconds(CLOCK_MONOTONIC) - countWall0,
+                        cpuSeconds() - countCpu0);
             const double wall0 = monotonicSeconds(CLOCK_MONOTONIC), cpu0 = cpuSeconds();
             QTimer::singleShot(idleSeconds * 1000, &window, [&, wall0, cpu0] {
                 const double wall = monotonicSeconds(CLOCK_MONOTONIC) - wall0, cpu = cpuSeconds() - cpu0;
