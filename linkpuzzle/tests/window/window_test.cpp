@@ -30,6 +30,7 @@ private slots:
     void gameNumberDialogStartsTheChosenGame();
     void askTextReturnsEmptyOnCancelAndTheTextOnOk();
     void versionWindowDarkensTheMainWindowWhileOpen();
+    void quitDuringTheCountdownEndsAtOnce();
 };
 
 void WindowTest::controlsSitAtTheirPlaces_data() {
@@ -269,6 +270,21 @@ void WindowTest::versionWindowDarkensTheMainWindowWhileOpen() {
     QVERIFY(modal);
     QCOMPARE(caption, QStringLiteral("Tessaro の ﾊﾞｰｼﾞｮﾝ情報"));
     QVERIFY(!rig.board()->darkBackground());
+}
+
+void WindowTest::quitDuringTheCountdownEndsAtOnce() {
+    WindowRig rig;
+    int waits = 0;
+    rig.pump.beforeWait = [&] {
+        ++waits;
+        QVERIFY(rig.action("mnuEnd")->isEnabled());  // the one game command left during the countdown
+        rig.action("mnuEnd")->trigger();
+    };
+    QTest::keyClick(rig.window.get(), Qt::Key_F2);
+    QCOMPARE(waits, 1);
+    QVERIFY(rig.game().quitting());
+    QCOMPARE(rig.game().board().tileCount(), 0);  // no board laid
+    QVERIFY(!rig.window->isVisible());
 }
 
 }  // namespace tessaro
