@@ -1,6 +1,6 @@
 // shots_tessaro <folder>: renders Tessaro's window to PNG files — before the first game, during
 // the countdown, in play (a taken pair's link lines, a selection frame and the hover frame),
-// and with the version window open.
+// late in a game, and with the version window open.
 
 #include <QApplication>
 #include <QDir>
@@ -80,6 +80,17 @@ int main(int argc, char** argv) {
     game.clickCell(b);  // take the selected pair too: its lines, no selection frame
     window.sync();
     ok &= save(&window, dir, "tessaro_play2.png");
+
+    // Late in the game: the phrase behind the tiles shows through where they are gone.
+    for (int n = 0; n < 50; ++n) {
+        const auto [c, d] = firstLinkablePair(game.board());
+        if (c < 0) break;
+        game.clickCell(c);
+        game.clickCell(d);
+        for (int t = 0; t < 5; ++t) window.tickClock();
+    }
+    window.sync();
+    ok &= save(&window, dir, "tessaro_late.png");
 
     window.boardView()->setDarkBackground(true);
     tessaro::VersionWindow version(&window);
