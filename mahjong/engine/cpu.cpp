@@ -1,7 +1,6 @@
 #include "cpu.h"
 
 #include <array>
-#include <string>
 
 #include "leftover.h"
 #include "sort.h"
@@ -46,7 +45,7 @@ int fnSuteSelectIndex(Table& t, int iPlace) {
     }
     const std::array<int, 16> copies = level;
     st.lstToituChk.clear();
-    for (int k = 1; k <= n; ++k) st.lstToituChk.append(std::to_string(copies[k]));
+    for (int k = 1; k <= n; ++k) st.lstToituChk.append(copies[k]);
 
     // One more for each same-suit neighbour at distance one.
     for (int k = 1; k <= n; ++k) {
@@ -57,7 +56,7 @@ int fnSuteSelectIndex(Table& t, int iPlace) {
         }
     }
     st.lstChkLevel.clear();
-    for (int k = 1; k <= n; ++k) st.lstChkLevel.append(std::to_string(level[k]));
+    for (int k = 1; k <= n; ++k) st.lstChkLevel.append(level[k]);
 
     TileCode chosen = lastKindWith(kinds, level, 0);
     if (chosen.isEmpty()) {

@@ -9,27 +9,27 @@ namespace zenvale {
 
 void kanCandidates(const HandSlots& sTehai, const std::array<MeldList, 5>& naki, HandSlots& work,
                    CallList& out) {
+    // The rules scan a sorted copy of the slots; counting the kinds gives the same entries in the
+    // same order without sorting: a kind held four times stands as four equal slots side by side.
     work = sTehai;
-    sortSlots(work);
+    std::array<std::uint8_t, kKinds + 1> held{};
+    bool four = false;
+    for (int i = 1; i <= 14; ++i) four |= ++held[work[i].pos()] == 4 && work[i].isTile();
     out.clear();
-    // Closed kans: four equal codes side by side, each kind once.
-    for (int i = 1; i <= 11 && work[i].isTile(); ++i) {
-        const TileCode c = work[i];
-        if (work[i + 1] == c && work[i + 2] == c && work[i + 3] == c && out.back() != c) out.append(c);
-    }
-    // Added kans: a pon (three equal codes) whose code is still held.
+    for (int k = 1; four && k <= kKinds; ++k)
+        if (held[k] >= 4) out.append(TileCode::fromPos(k));
+    // Added kans: a pon (three equal codes) whose code is still held, once per copy held.
     for (int k = 1; k <= 4; ++k) {
         const MeldList& m = naki[k];
         if (m.size() != 3 || m[0] != m[1] || m[1] != m[2]) continue;
-        for (int i = 1; i <= 14 && work[i].isTile(); ++i)
-            if (work[i] == m[0]) out.append(m[0]);
+        for (int n = 0; n < held[m[0].pos()]; ++n) out.append(m[0]);
     }
 }
 
 bool fnKanChk(Table& t, int iPlace) {
     GameState& st = t.st;
-    std::array<MeldList, 5> naki;
-    for (int k = 1; k <= 4; ++k) naki[k] = st.lstNaki[k][iPlace];
+    const std::array<MeldList, 5> naki = {MeldList(), st.lstNaki[1][iPlace], st.lstNaki[2][iPlace],
+                                          st.lstNaki[3][iPlace], st.lstNaki[4][iPlace]};
     kanCandidates(st.sTehai[iPlace], naki, st.sTehaiWork, st.lstNakeruPaiKan[iPlace]);
     return !st.lstNakeruPaiKan[iPlace].empty();
 }

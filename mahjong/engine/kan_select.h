@@ -10,7 +10,7 @@ namespace zenvale {
 struct Table;
 
 // The kans possible from the hand slots 1..14 and the seat's melds: closed kans in table order,
-// then added kans in meld-slot order. `work` receives the sorted copy of the slots.
+// then added kans in meld-slot order. `work` receives the copy of the slots the test reads.
 void kanCandidates(const HandSlots& sTehai, const std::array<MeldList, 5>& naki, HandSlots& work,
                    CallList& out);
 

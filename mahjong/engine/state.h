@@ -62,6 +62,28 @@ struct WindowFlags {
     bool frmHand = false;   // hand window
 };
 
+// play: a short list of one-digit numbers read as decimal texts (the discard choice's
+// lstToituChk and lstChkLevel). Entry i reads as its text, "" past the end; rebuilding the list
+// never allocates.
+class DigitList {
+public:
+    int size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    void clear() { n_ = 0; }
+    // Appends v, clamped to 0..9; ignored when full.
+    void append(int v) {
+        if (n_ < static_cast<int>(d_.size())) d_[n_++] = static_cast<char>('0' + (v < 0 ? 0 : v > 9 ? 9 : v));
+    }
+    std::string operator[](int i) const { return i >= 0 && i < n_ ? std::string(1, d_[i]) : std::string(); }
+    int value(int i) const { return i >= 0 && i < n_ ? d_[i] - '0' : 0; }
+    // All entries side by side ("00001000002").
+    std::string text() const { return std::string(d_.data(), static_cast<std::size_t>(n_)); }
+
+private:
+    std::array<char, 16> d_{};
+    int n_ = 0;
+};
+
 struct GameState {
     // ---- Tile table and fixed lists (filled once by fnLoadIni) ----
     std::array<std::string, kKinds + 1> sPaiTable{};  // 1..34
@@ -119,8 +141,8 @@ struct GameState {
     HandSlots sTehaiWork{};
     std::array<bool, kKinds + 1> bNeedPai{};  // 1..34
     CallList lstWork1;
-    TextList lstToituChk;
-    TextList lstChkLevel;
+    DigitList lstToituChk;  // play: copies - 1 per kind of the discard choice
+    DigitList lstChkLevel;  // play: level per kind of the discard choice
     TileList<14> lstSuteTenpaiChk;
     TileList<14> lstSuteTenpaiChkBack;
 

@@ -12,7 +12,7 @@ namespace zenvale::sim {
 namespace {
 
 // The seat a meld's claimed tile came from (the leading number of its first type entry).
-int sourceSeat(const TextList& type) { return std::atoi(type[0].c_str()); }
+int sourceSeat(const TextList& type) { return type[0].empty() ? 0 : type[0][0] - '0'; }
 
 // The claimed tile of a meld made on a discard: the tile in parentheses for a chi, else the
 // meld's tile.
@@ -26,29 +26,22 @@ TileCode claimedTile(const MeldList& meld, const TextList& type) {
 }  // namespace
 
 std::string checkTiles(const GameState& st) {
+    // Copies per kind; slot 0 takes the empty codes.
     std::array<int, kKinds + 1> count{};
-    int total = 0;
-    auto add = [&](TileCode c, int n) {
-        if (c.isTile()) {
-            count[c.pos()] += n;
-            total += n;
-        }
-    };
-    for (TileCode c : st.lstPaiBase) add(c, 1);
+    for (TileCode c : st.lstPaiBase) ++count[c.pos()];
     for (int s = 1; s <= 4; ++s) {
-        int inHand = 0, melds = 0;
-        for (int i = 1; i <= 14; ++i) {
-            add(st.sTehai[s][i], 1);
-            inHand += st.sTehai[s][i].isTile() ? 1 : 0;
-        }
-        for (TileCode c : st.lstSuteHai[s]) add(c, 1);
+        const int emptyBefore = count[0];
+        for (int i = 1; i <= 14; ++i) ++count[st.sTehai[s][i].pos()];
+        const int inHand = 14 - (count[0] - emptyBefore);
+        for (TileCode c : st.lstSuteHai[s]) ++count[c.pos()];
+        int melds = 0;
         for (int k = 1; k <= 4; ++k) {
             const MeldList& m = st.lstNaki[k][s];
             if (m.empty()) continue;
             ++melds;
-            for (TileCode c : m) add(c, 1);
+            for (TileCode c : m) ++count[c.pos()];
             // The claimed tile also stays in the discarder's river: count it once.
-            if (sourceSeat(st.lstNakiType[k][s]) != s) add(claimedTile(m, st.lstNakiType[k][s]), -1);
+            if (sourceSeat(st.lstNakiType[k][s]) != s) --count[claimedTile(m, st.lstNakiType[k][s]).pos()];
         }
         if (inHand != 13 - 3 * melds)
             return "seat " + std::to_string(s) + " holds " + std::to_string(inHand) + " tiles with " +
@@ -56,6 +49,8 @@ std::string checkTiles(const GameState& st) {
         if (st.lstHaiPai[s].size() != inHand)
             return "seat " + std::to_string(s) + ": hand list and slots disagree";
     }
+    int total = 0;
+    for (int k = 1; k <= kKinds; ++k) total += count[k];
     if (total != 136) return std::to_string(total) + " tiles accounted for instead of 136";
     for (int k = 1; k <= kKinds; ++k)
         if (count[k] != 4)

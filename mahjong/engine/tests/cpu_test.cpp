@@ -73,11 +73,9 @@ TEST(SuteSelect, LevelsOfTheWorkedExample) {
     PlayTable p;
     p.st.sTehai[2] = test::slotsOf("1M 2M 3M 5M 7M 7M 2P 3P 4P 9P 中 東 東 東");
     fnSuteSelectIndex(p.t, 2);
-    std::string levels, copies;
-    for (const std::string& e : p.st.lstChkLevel) levels += e;
-    for (const std::string& e : p.st.lstToituChk) copies += e;
-    EXPECT_EQ(levels, "12101121002");
-    EXPECT_EQ(copies, "00001000002");
+    EXPECT_EQ(p.st.lstChkLevel.text(), "12101121002");
+    EXPECT_EQ(p.st.lstToituChk.text(), "00001000002");
+    EXPECT_EQ(p.st.lstToituChk[4], "1");
     EXPECT_EQ(test::textOf(p.st.lstWork1), "1M 2M 3M 5M 7M 2P 3P 4P 9P 中 東");
 }
 
