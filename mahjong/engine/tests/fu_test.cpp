@@ -25,6 +25,8 @@ struct FuCase {
     int rounded;
 };
 
+void PrintTo(const FuCase& c, std::ostream* os) { *os << c.name; }
+
 class FuTest : public ::testing::TestWithParam<FuCase> {};
 
 TEST_P(FuTest, WaitAndRoundedFu) {

@@ -20,6 +20,10 @@ struct AmountCase {
     const char* limit;
 };
 
+void PrintTo(const AmountCase& c, std::ostream* os) {
+    *os << c.fu << " fu " << c.han << " han" << (c.oya ? " dealer" : "") << (c.tumo ? " self-draw" : " ron");
+}
+
 class AmountTest : public ::testing::TestWithParam<AmountCase> {};
 
 TEST_P(AmountTest, AmountsForFuAndHan) {

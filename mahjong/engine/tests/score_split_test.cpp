@@ -17,6 +17,8 @@ struct SplitCase {
     const char* anMin;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+
 class SplitTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitTest, FirstReadingFoundIsScored) {

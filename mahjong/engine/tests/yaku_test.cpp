@@ -18,6 +18,8 @@ struct YakuCase {
     int result;  // first pass
 };
 
+void PrintTo(const YakuCase& c, std::ostream* os) { *os << c.name; }
+
 class YakuTest : public ::testing::TestWithParam<YakuCase> {};
 
 TEST_P(YakuTest, GridAndResult) {

@@ -14,6 +14,8 @@ struct YakumanCase {
     const char* grid;
 };
 
+void PrintTo(const YakumanCase& c, std::ostream* os) { *os << c.name; }
+
 class YakumanTest : public ::testing::TestWithParam<YakumanCase> {};
 
 TEST_P(YakumanTest, GridShowsEachYakuman) {
