@@ -46,7 +46,9 @@ TEST(ExhaustiveDraw, PaymentsAndCounters) {
         fnRyuKyoku(c.t);
         for (int s = 1; s <= 4; ++s) {
             // (at the end of the game the scores are left in placing order with the bonus)
-            if (!k.gameOver) EXPECT_EQ(st.lScore[s], 25000 + k.delta[s]) << k.waiting << " seat " << s;
+            if (!k.gameOver) {
+                EXPECT_EQ(st.lScore[s], 25000 + k.delta[s]) << k.waiting << " seat " << s;
+            }
             EXPECT_EQ(st.lblPlusMinus[s], k.plusMinus[s]) << k.waiting << " seat " << s;
             EXPECT_EQ(st.lblDekaMoji[s], st.lblTenpai[s]);
         }

@@ -101,8 +101,9 @@ TEST(TurnCycle, HeadlessHandFromAFixedGeneratorToTheExhaustiveDraw) {
     cmdInitialize_Click(t);
     playHumanTurns(t, [](const Table& tt) {
         const GameState& st = tt.st;
-        if (st.lstHaiPai[1].size() == 14)
+        if (st.lstHaiPai[1].size() == 14) {
             for (int k = 0; k < 14; ++k) EXPECT_EQ(st.lstHaiPai[1][k], st.sTehai[1][k + 1]);
+        }
         return discardRightmost(tt);
     });
 
