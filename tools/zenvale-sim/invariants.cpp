@@ -26,22 +26,19 @@ TileCode claimedTile(const MeldList& meld, const TextList& type) {
 }  // namespace
 
 std::string checkTiles(const GameState& st) {
-    // Copies per kind; slot 0 takes the empty codes.
-    std::array<int, kKinds + 1> count{};
-    for (TileCode c : st.lstPaiBase) ++count[c.pos()];
+    int total = st.lstPaiBase.size();
     for (int s = 1; s <= 4; ++s) {
-        const int emptyBefore = count[0];
-        for (int i = 1; i <= 14; ++i) ++count[st.sTehai[s][i].pos()];
-        const int inHand = 14 - (count[0] - emptyBefore);
-        for (TileCode c : st.lstSuteHai[s]) ++count[c.pos()];
+        int inHand = 0;
+        for (int i = 1; i <= 14; ++i) inHand += st.sTehai[s][i].isTile() ? 1 : 0;
         int melds = 0;
+        total += inHand + st.lstSuteHai[s].size();
         for (int k = 1; k <= 4; ++k) {
             const MeldList& m = st.lstNaki[k][s];
             if (m.empty()) continue;
             ++melds;
-            for (TileCode c : m) ++count[c.pos()];
+            total += m.size();
             // The claimed tile also stays in the discarder's river: count it once.
-            if (sourceSeat(st.lstNakiType[k][s]) != s) --count[claimedTile(m, st.lstNakiType[k][s]).pos()];
+            if (sourceSeat(st.lstNakiType[k][s]) != s) --total;
         }
         if (inHand != 13 - 3 * melds)
             return "seat " + std::to_string(s) + " holds " + std::to_string(inHand) + " tiles with " +
@@ -49,9 +46,24 @@ std::string checkTiles(const GameState& st) {
         if (st.lstHaiPai[s].size() != inHand)
             return "seat " + std::to_string(s) + ": hand list and slots disagree";
     }
-    int total = 0;
-    for (int k = 1; k <= kKinds; ++k) total += count[k];
     if (total != 136) return std::to_string(total) + " tiles accounted for instead of 136";
+    return {};
+}
+
+std::string checkTileKinds(const GameState& st) {
+    // Copies per kind; slot 0 takes the empty codes.
+    std::array<int, kKinds + 1> count{};
+    for (TileCode c : st.lstPaiBase) ++count[c.pos()];
+    for (int s = 1; s <= 4; ++s) {
+        for (int i = 1; i <= 14; ++i) ++count[st.sTehai[s][i].pos()];
+        for (TileCode c : st.lstSuteHai[s]) ++count[c.pos()];
+        for (int k = 1; k <= 4; ++k) {
+            const MeldList& m = st.lstNaki[k][s];
+            if (m.empty()) continue;
+            for (TileCode c : m) ++count[c.pos()];
+            if (sourceSeat(st.lstNakiType[k][s]) != s) --count[claimedTile(m, st.lstNakiType[k][s]).pos()];
+        }
+    }
     for (int k = 1; k <= kKinds; ++k)
         if (count[k] != 4)
             return std::string(TileCode::fromPos(k).text()) + " counted " + std::to_string(count[k]) + " times";

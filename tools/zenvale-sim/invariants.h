@@ -11,9 +11,12 @@ struct InfoBoard;
 
 namespace zenvale::sim {
 
-// After a discard: every kind four times among wall, hands, melds and the discards not claimed
-// (136 tiles), and every hand holding 13 - 3m tiles for its m melds.
+// After a discard: 136 tiles among wall, hands, melds and the discards not claimed, and every
+// hand holding 13 - 3m tiles for its m melds.
 std::string checkTiles(const GameState& st);
+// At the end of a hand: every kind four times among wall, hands, melds and the discards not
+// claimed.
+std::string checkTileKinds(const GameState& st);
 // At a hand start: the points of the four seats plus 1000 per stick in the pot make 100000.
 std::string checkPoints(const GameState& st);
 // At the end of the game: the final rows are in order of points, equal points share a placing

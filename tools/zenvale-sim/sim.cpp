@@ -35,6 +35,8 @@ void playGame(Table& t, HumanPlayer& human, SimResult& r) {
                 throw Breach("the hand stopped with no discard awaited and no end");
             human.play(t);
         }
+        const std::string kinds = checkTileKinds(st);
+        if (!kinds.empty()) throw Breach("at the end of a hand: " + kinds);
         if (st.bHanchanEnd) break;
         finishHand(t);
         if (st.bHanchanEnd) break;  // cannot happen: the end is decided with the last hand
