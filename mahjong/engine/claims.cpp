@@ -159,6 +159,7 @@ bool fnWhoTii(Table& t) {
         if (chis[e] != tile || st.bReach[seat]) continue;
         fnTiiSelect(t, seat, tile);
         t.view.pumpEvents();
+        if (st.lstTiiSelect.empty()) return false;  // no two tiles to go with it
         if (seat == 1) {
             if (!askHuman(t, "の捨て牌をチーしますか？", "チー")) return false;
             st.iFromPlace = static_cast<SeatNo>(discarder);

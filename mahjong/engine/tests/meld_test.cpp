@@ -120,6 +120,22 @@ TEST(KanSelect, HumanPicksAmongSeveralKansAndIsPromptedAgainWithTheNextKan) {
     EXPECT_TRUE(p.st.bKanButtonShown) << "the four 3P can still be a kan";
 }
 
+TEST(KanClick, OnlyWhileTheButtonIsShownThenPromptsAgain) {
+    PlayTable p;
+    p.drawnHand(1, "3P 3P 3P 1M 2M 3M 4P 5P 6P 7S 8S 東 東", "3P");
+    p.wall("北");
+    ASSERT_TRUE(fnKanChk(p.t, 1));
+    fnKanClick(p.t);
+    EXPECT_EQ(p.st.iKanCount, 0) << "the button is hidden";
+    p.st.bKanButtonShown = true;
+    fnKanClick(p.t);
+    EXPECT_EQ(p.meldText(1, 1), "3P 3P 3P 3P");
+    EXPECT_EQ(p.st.lstHaiPai[1][13], tileOf("北"));
+    EXPECT_EQ(p.st.lblRetFunction, "打牌");
+    EXPECT_TRUE(p.st.bHandTilesEnabled);
+    EXPECT_FALSE(p.st.bKanButtonShown);
+}
+
 TEST(KanSelect, ComputerPicksAtRandomAndKansOnlyAValueTile) {
     // After drawing 9S seat 3 could kan 5M (closed) or 中 (added onto its pon); the generator
     // picks one, and only the kan of the value tile is made.
