@@ -23,11 +23,11 @@ std::string ScoreTrace::text() const {
 }
 
 std::string ScoreSheet::lblYaku(int n) const {
-    return n >= 0 && n < iYakuDispCount ? std::string(yakuCells[n].name) : std::string();
+    return n >= 0 && n < iYakuDispCount && n < kCellCapacity ? std::string(yakuCells[n].name) : std::string();
 }
 
 std::string ScoreSheet::lblYakuHan(int n) const {
-    if (n < 0 || n >= iYakuDispCount) return {};
+    if (n < 0 || n >= iYakuDispCount || n >= kCellCapacity) return {};
     return yakuCells[n].han == 0 ? std::string(sheet::kYakuman) : std::to_string(yakuCells[n].han);
 }
 
