@@ -278,6 +278,46 @@ TEST(TurnCycle, AfterSeatFourPonsTheHumansDiscardTheHumanDraws) {
     EXPECT_EQ(st.lblRetFunction, "打牌");
 }
 
+// Abandoning the game from the menu while the engine waits: the answer is no and the hand is
+// over, so the engine unwinds without playing on.
+class AbandoningView : public ScriptedView {
+public:
+    using ScriptedView::ScriptedView;
+    void waitForEvents(double) override {
+        GameState& st = table()->st;
+        st.iAnswer = kAnswerNo;
+        st.bKyokuEnd = true;
+    }
+};
+
+TEST(TurnCycle, AbandoningDuringAWaitStopsTheCycle) {
+    for (bool humanQuestion : {true, false}) {
+        FakeClock clock;
+        AbandoningView view(clock);
+        ConstantRandom rnd;
+        Table t(view, rnd, clock);
+        t.plug = placeholderPlugs();
+        GameState& st = t.st;
+        st.windows.frmDisp = humanQuestion;  // hidden: the computer's first draw waits for the OK
+        st.windows.frmInfo = !humanQuestion;
+        const int seat = humanQuestion ? 1 : 2;
+        st.sTehai[seat] = test::slotsOf(humanQuestion ? "1M 2M 3M 4M 5M 6M 7M 8M 9M 東 東 東 北" : kQuietHand);
+        fnRiPai(t, seat);
+        st.lstPaiBase.clear();
+        for (int i = 0; i < 84; ++i) st.lstPaiBase.push_back(tiles::Pei);
+        st.iTurnPlace = static_cast<std::int16_t>(seat);
+        if (humanQuestion)
+            fnHumanTumo(t);
+        else
+            fnComputerLoop(t);
+        EXPECT_TRUE(st.bKyokuEnd);
+        EXPECT_FALSE(st.bTumoAgari);
+        for (int s = 1; s <= 4; ++s) EXPECT_TRUE(st.lstSuteHai[s].empty()) << s;
+        EXPECT_NE(st.lblRetFunction, "打牌");
+        EXPECT_EQ(st.lstPaiBase.size(), 83);  // one draw, nothing after it
+    }
+}
+
 TEST(TurnCycle, WaitLastsFromTheRoundedSecond) {
     const struct {
         double start, n, end;
