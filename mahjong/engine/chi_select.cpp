@@ -19,7 +19,16 @@ void tiiCombinations(const HandSlots& sTehai, TileCode sSutehaiTemp, TextList& o
     const int x = sSutehaiTemp.suit();
     if (!sSutehaiTemp.isSuited()) return;
     auto code = [x](int number) { return TileCode::suited(x, number); };
-    auto text = [](TileCode a, TileCode b, TileCode c) { return a.str() + b.str() + c.str(); };
+    // Three suited codes side by side, two characters each ("1M2M3M").
+    auto text = [](TileCode a, TileCode b, TileCode c) {
+        std::string s(6, ' ');
+        const TileCode codes[3] = {a, b, c};
+        for (int i = 0; i < 3; ++i) {
+            s[2 * i] = static_cast<char>('0' + codes[i].number());
+            s[2 * i + 1] = codes[i].suitLetter();
+        }
+        return s;
+    };
     if (n > 2 && tiiSelectWork(sTehai, code(n - 2), code(n - 1)))
         out.append(text(code(n - 2), code(n - 1), sSutehaiTemp));
     if (n >= 2 && n <= 8 && tiiSelectWork(sTehai, code(n - 1), code(n + 1)))

@@ -14,12 +14,14 @@ namespace zenvale {
 
 namespace {
 
-// The first character (one UTF-8 sequence) of a text, read as a tile code.
+// The first character of a text read as a tile code: the wind or dragon it names ("東" of
+// "東家" or of "東場  1局"), else the empty code. A one-character tile code is always an honour.
 TileCode firstCharTile(const std::string& text) {
-    if (text.empty()) return TileCode();
-    const unsigned char c = static_cast<unsigned char>(text[0]);
-    const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    return TileCode::parse(std::string_view(text).substr(0, len));
+    static constexpr TileCode kHonours[] = {tiles::Ton, tiles::Nan, tiles::Sha, tiles::Pei,
+                                            tiles::Haku, tiles::Hatsu, tiles::Chun};
+    for (TileCode h : kHonours)
+        if (std::string_view(text).starts_with(h.text())) return h;
+    return TileCode();
 }
 
 // Asks the human about the offered tile: the discarder's seat wind, the claim's text, the
