@@ -71,15 +71,18 @@ public:
         return pick(2) == 0 ? kAnswerYes : kAnswerNo;
     }
 
+    // One input at a time, in any order: the riichi button (pressing it twice withdraws), the
+    // kan button, or a discard of any hand position.
     void play(Table& t) override {
-        GameState& st = t.st;
-        if (st.bKanButtonShown && pick(2) == 0) {
-            fnKanClick(t);
+        const GameState& st = t.st;
+        const int r = pick(4);
+        if (r == 0 && st.bReachButtonShown) {
+            fnReachClick(t);
             return;
         }
-        if (st.bReachButtonShown) {
-            const int presses = pick(3);  // 0, 1 or 2: pressing twice withdraws
-            for (int i = 0; i < presses; ++i) fnReachClick(t);
+        if (r == 1 && st.bKanButtonShown) {
+            fnKanClick(t);
+            return;
         }
         fnSuteClick(t, 1 + pick(14));
     }

@@ -19,8 +19,8 @@ public:
     // The answer code (6 yes, 7 no, 1..3 a shown combination) to the question now open; the
     // question kind is in lblRetFunction.
     virtual int answer(Table& t) = 0;
-    // The discard prompt is shown: press buttons (kan, riichi) and finally discard, through the
-    // engine's click procedures. Returns after one click that leads on (a kan or a discard).
+    // The discard prompt is shown: one input through the engine's click procedures (a button or
+    // a discard). Called again for as long as the prompt stays.
     virtual void play(Table& t) = 0;
 };
 
