@@ -71,6 +71,26 @@ TEST(WhoRon, ComputerDeclaresEvenWhenFuriten) {
     EXPECT_EQ(declaredWins()[0].seat, 2);
 }
 
+TEST(WhoRon, FuritenRonOfAComputerSeatEndsInThePenalty) {
+    PlayTable p;
+    p.t.plug.fnAgariMain = defaultPlugs().fnAgariMain;  // the real declared win
+    p.hand(1, kIdleHand);
+    p.hand(2, kWaitsPei);
+    p.discards(2, "北");
+    p.hand(3, kIdleHand);
+    p.hand(4, kIdleHand);
+    p.renewAll();
+    p.offer(3, "北");
+    fnWhoRon(p.t);
+    EXPECT_TRUE(p.st.bKyokuEnd);
+    EXPECT_EQ(p.st.lblDekaMoji[2], "振り聴");
+    // Seat 2 is not the dealer: it pays 8000, the dealer (seat 1) receives 4000, the others 2000.
+    EXPECT_EQ(p.st.lScore[2], 17000);
+    EXPECT_EQ(p.st.lScore[1], 29000);
+    EXPECT_EQ(p.st.lScore[3], 27000);
+    EXPECT_EQ(p.st.lScore[4], 27000);
+}
+
 TEST(WhoRon, TileWaitedOnTwiceIsAskedTwice) {
     // Four-sets form and seven pairs both wait on 北.
     PlayTable p({kAnswerNo, kAnswerNo});
