@@ -168,19 +168,9 @@ bool fnWhoTii(Table& t) {
             int c = 1;
             const int count = st.lstTiiSelect.size();
             if (count >= 2) {
-                setPrompt(t, "組み合わせを選択して下さい");
-                setQuestionKind(t, "チ組");
                 t.view.fnDispTiiSelect(st);
-                // Only a shown combination answers the question; yes and no are ignored.
-                do {
-                    st.iAnswer = kAnswerNone;
-                    waitForAnswer(t);
-                } while (!st.bKyokuEnd && (st.iAnswer < 1 || st.iAnswer > count));
-                t.view.fnIniDispTiiSelect();
-                setPrompt(t, "");
-                setQuestionKind(t, "");
-                if (st.bKyokuEnd) return false;
-                c = st.iAnswer;
+                c = askCombination(t, "チ組", count);
+                if (c == 0) return false;
             }
             fnTiiErase(t, tile, st.lstTiiSelect[c - 1], 1);
             fnIppatuErase(t);

@@ -41,19 +41,9 @@ void fnKanSelect(Table& t) {
     if (count == 0) return;
     int a = 1;
     if (count >= 2) {
-        setPrompt(t, "組み合わせを選択して下さい");
-        setQuestionKind(t, "カ組");
         t.view.fnDispKanSelect(st);
-        // Only a shown candidate answers the question; yes and no are ignored.
-        do {
-            st.iAnswer = kAnswerNone;
-            waitForAnswer(t);
-        } while (!st.bKyokuEnd && (st.iAnswer < 1 || st.iAnswer > count));
-        t.view.fnIniDispTiiSelect();
-        setPrompt(t, "");
-        setQuestionKind(t, "");
-        if (st.bKyokuEnd) return;
-        a = st.iAnswer;
+        a = askCombination(t, "カ組", count);
+        if (a == 0) return;
     }
     fnKanWork(t, st.lstNakeruPaiKan[1][a - 1], 1);
 }

@@ -109,6 +109,20 @@ bool askYesNo(Table& t, const std::string& prompt, const std::string& kind) {
     return st.iAnswer == kAnswerYes;
 }
 
+int askCombination(Table& t, const std::string& kind, int count) {
+    GameState& st = t.st;
+    setPrompt(t, "組み合わせを選択して下さい");
+    setQuestionKind(t, kind);
+    do {
+        st.iAnswer = kAnswerNone;
+        waitForAnswer(t);
+    } while (!st.bKyokuEnd && (st.iAnswer < 1 || st.iAnswer > count));
+    t.view.fnIniDispTiiSelect();
+    setPrompt(t, "");
+    setQuestionKind(t, "");
+    return st.bKyokuEnd ? 0 : st.iAnswer;
+}
+
 void waitForInfoOk(Table& t) {
     GameState& st = t.st;
     t.view.setBusyCursor(false);

@@ -32,6 +32,10 @@ void fnWait(Table& t, double n);
 void waitForAnswer(Table& t);
 // Asks the human a yes/no question: prompt text, question kind; true on yes (6).
 bool askYesNo(Table& t, const std::string& prompt, const std::string& kind);
+// Asks the human to pick one of `count` shown combinations (question kind "チ組" or "カ組"; the
+// caller has shown them). Yes and no are ignored: only a shown combination answers. Returns
+// the choice 1..count, or 0 when the hand ended during the question.
+int askCombination(Table& t, const std::string& kind, int count);
 // When the table window is hidden: waits for the OK of the standings window.
 void waitForInfoOk(Table& t);
 
