@@ -55,7 +55,7 @@ void fnPenaltyPay(GameState& st, int iPlace, bool bOffenderOya) {
         else
             change = st.lblOyaKo[seat] == kOya ? 4000 : 2000;
         st.lScore[seat] += change;
-        st.lblPlusMinus[seat] = (change > 0 ? "+" : "") + std::to_string(change);
+        st.lblPlusMinus[seat] = pointChangeText(change);
     }
 }
 

@@ -25,8 +25,6 @@ LimitRow limitOf(int h) {
     return {"３倍満貫", 24000, 36000};
 }
 
-std::string signed_(char sign, std::int32_t v) { return sign + std::to_string(v); }
-
 }  // namespace
 
 bool fnUpManganChk(int iTotalKiriage, int iHansuu) {
@@ -120,7 +118,7 @@ void fnScoreMove(GameState& st) {
         const std::int32_t g = s.lblHitoriBarai + 300 * honba + 1000 * static_cast<std::int32_t>(st.iReachStick);
         st.iReachStick = 0;
         st.lScore[winner] += g;
-        st.lblPlusMinus[winner] = signed_('+', g);
+        st.lblPlusMinus[winner] = pointChangeText(g);
     };
     if (st.bTumoAgari) {
         for (int seat = 1; seat <= 4; ++seat) {
@@ -130,7 +128,7 @@ void fnScoreMove(GameState& st) {
             }
             const std::int32_t p = (st.lblOyaKo[seat] == kOyaText ? s.lblOyaBarai : s.lblKoBarai) + 100 * honba;
             st.lScore[seat] -= p;
-            st.lblPlusMinus[seat] = signed_('-', p);
+            st.lblPlusMinus[seat] = pointChangeText(-p);
         }
     } else {
         payWinner();
@@ -138,7 +136,7 @@ void fnScoreMove(GameState& st) {
         if (from >= 1 && from <= 4 && from != winner) {
             const std::int32_t p = s.lblHitoriBarai + 300 * honba;
             st.lScore[from] -= p;
-            st.lblPlusMinus[from] = signed_('-', p);
+            st.lblPlusMinus[from] = pointChangeText(-p);
         }
     }
 }

@@ -24,8 +24,6 @@ void showWindow(Table& t, WindowId w, bool visible) {
     t.view.showWindow(w, visible);
 }
 
-std::string signedText(long v) { return v > 0 ? "+" + std::to_string(v) : std::to_string(v); }
-
 // Steps shared by the OK of the table window and of the score window.
 void okAfterHand(Table& t, bool fromScoreWindow) {
     GameState& st = t.st;
@@ -105,7 +103,7 @@ void fnHanchanEnd(Table& t) {
         row.lblOya = std::to_string(r);
         row.lblName = st.sPlayerName[i];
         row.lblScore = std::to_string(st.lScore[i]);
-        row.lblPlusMinus = signedText(static_cast<long>(st.lScore[i]) - 30000);
+        row.lblPlusMinus = pointChangeText(static_cast<long>(st.lScore[i]) - 30000);
         if (i < 4 && st.lScore[i] != st.lScore[i + 1]) ++r;
     }
     st.sPlayerName = names;

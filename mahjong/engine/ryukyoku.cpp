@@ -38,10 +38,10 @@ void fnRyuKyoku(Table& t) {
         const int gain = 3000 / w, loss = 3000 / (4 - w);
         for (int s = 1; s <= 4; ++s) {
             if (st.bTenpai[s]) {
-                st.lblPlusMinus[s] = "+" + std::to_string(gain);
+                st.lblPlusMinus[s] = pointChangeText(gain);
                 st.lScore[s] += gain;
             } else {
-                st.lblPlusMinus[s] = "-" + std::to_string(loss);
+                st.lblPlusMinus[s] = pointChangeText(-loss);
                 st.lScore[s] -= loss;
             }
         }

@@ -84,6 +84,13 @@ private:
     int n_ = 0;
 };
 
+// A change of points as the labels write it: "+3000", "-1000", "0".
+inline std::string pointChangeText(long change) {
+    std::string text = change > 0 ? "+" : "";
+    text += std::to_string(change);
+    return text;
+}
+
 struct GameState {
     // ---- Tile table and fixed lists (filled once by fnLoadIni) ----
     std::array<std::string, kKinds + 1> sPaiTable{};  // 1..34
