@@ -9,7 +9,7 @@ PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-ipafont-gothic fontconfig
   xvfb xauth
-  clang-format valgrind
+  clang-format valgrind python3
 "
 
 missing=""
