@@ -11,7 +11,7 @@ namespace zenvale {
 
 void fnLoadIni(Table& t) {
     GameState& st = t.st;
-    if (auto* mt = dynamic_cast<MtRandom*>(&t.rnd)) mt->seedFromClock(t.clock.secondsSinceMidnight());
+    t.rnd.seedFromClock(t.clock.secondsSinceMidnight());
     st.sKaze = {TileCode(), tiles::Ton, tiles::Nan, tiles::Sha, tiles::Pei};
     st.sSangen = {TileCode(), tiles::Haku, tiles::Hatsu, tiles::Chun};
     fnPaiTableMake(t);

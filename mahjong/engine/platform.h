@@ -39,6 +39,9 @@ class Random {
 public:
     virtual ~Random() = default;
     virtual double next() = 0;
+    // Seeds from the time of day, once per run of the program. Generators that replay a fixed
+    // sequence (the test doubles below) keep it.
+    virtual void seedFromClock(double /*secondsSinceMidnight*/) {}
 };
 
 // The program's generator: a 32-bit Mersenne Twister with our own conversion to [0, 1), so the
@@ -48,7 +51,7 @@ public:
     explicit MtRandom(std::uint32_t seed = 5489u) : gen_(seed) {}
     void seed(std::uint32_t s) { gen_.seed(s); }
     // Seeds from the time of day; two runs started at different moments get different sequences.
-    void seedFromClock(double secondsSinceMidnight);
+    void seedFromClock(double secondsSinceMidnight) override;
     double next() override;
 
 private:
