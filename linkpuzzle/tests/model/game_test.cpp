@@ -327,6 +327,32 @@ TEST(Game, HintCountOnTheButtonStopsAtNinetyNine) {
     EXPECT_EQ(rig.game.board().iBoard, board);
 }
 
+// The hint search shares the first tile with the player's selection: a hint during a pending
+// selection makes the hint pair's first tile the first tile, while the frame stays put; the
+// second click then takes the hint pair, and only its two pictures go blank.
+TEST(Game, AHintDuringASelectionMovesTheFirstTileButNotTheFrame) {
+    PlayRig rig({{15, 8, 1}, {17, 8, 1}, {3, 3, 2}, {6, 3, 2}});
+    TessaroGame& g = rig.game;
+    g.clickCell(cell(15, 8));
+    const auto pictureOfSelected = g.screen().picture[cell(15, 8)];
+    g.pressPick();
+    EXPECT_EQ(g.board().iFirstIndex, cell(3, 3));
+    EXPECT_TRUE(g.screen().selection.visible);
+    EXPECT_EQ(g.screen().selection.cell, cell(15, 8));
+    EXPECT_EQ(g.screen().message, "");
+
+    g.clickCell(cell(6, 3));
+    EXPECT_FALSE(g.screen().selection.visible);
+    EXPECT_EQ(g.board().iBoard[cell(3, 3)], kEmpty);
+    EXPECT_EQ(g.board().iBoard[cell(6, 3)], kEmpty);
+    EXPECT_EQ(g.board().iBoard[cell(15, 8)], 1);
+    EXPECT_EQ(g.screen().picture[cell(3, 3)], kPictureBlank);
+    EXPECT_EQ(g.screen().picture[cell(6, 3)], kPictureBlank);
+    EXPECT_EQ(g.screen().picture[cell(15, 8)], pictureOfSelected);
+    EXPECT_EQ(g.total(), 3);
+    EXPECT_EQ(g.screen().restPai, "残り牌：142");
+}
+
 TEST(Game, AHintOnAStuckBoardEndsTheGameCovered) {
     PlayRig rig({{5, 5, 35}, {4, 5, 1}, {6, 5, 2}, {5, 6, 3}, {10, 8, 35}, {9, 8, 4}, {11, 8, 5}, {10, 7, 6}});
     TessaroGame& g = rig.game;
