@@ -24,7 +24,8 @@ void fnSuteClick(Table& t, int iIndex);
 // Prompt for the human's discard: the hand window re-reads the hand, "打牌して下さい", "打牌".
 void fnPleaseDapai(Table& t);
 
-// Waits n seconds while pumping events (stops early when the hand is over).
+// Waits about n seconds while pumping events: from the clock rounded to a whole second, so
+// the pause lasts n +- 0.5 seconds.
 void fnWait(Table& t, double n);
 
 // Pumps events until iAnswer is set (or the hand was ended meanwhile). The caller sets
