@@ -1,5 +1,7 @@
 #include "calls_list.h"
 
+#include <array>
+
 #include "table.h"
 
 namespace zenvale {
@@ -17,16 +19,20 @@ void nakeruPaiKan(const HandSlots& h, CallList& out) {
 }
 
 void nakeruPaiTii(const HandSlots& h, CallList& work1, CallList& out) {
-    work1.clear();
+    // Both lists are built in local arrays and stored once at the end.
+    std::array<TileCode, 13> kinds;  // lstWork1: the distinct suited kinds in hand order
+    int n = 0;
     for (int i = 1; i <= 13; ++i)
-        if (h[i] != work1.back() && h[i].isSuited()) work1.push_back(h[i]);
+        if (h[i].isSuited() && (n == 0 || h[i] != kinds[n - 1])) kinds[n++] = h[i];
+    work1.assign(kinds.data(), kinds.data() + n);
 
-    out.clear();
-    auto appendUnlessLast = [&out](TileCode x) {
-        if (x != out.back()) out.push_back(x);
+    std::array<TileCode, 3 * 13> tii;  // at most three entries per kind
+    int m = 0;
+    auto appendUnlessLast = [&](TileCode x) {
+        if (m == 0 || x != tii[m - 1]) tii[m++] = x;
     };
-    for (int i = 0; i <= work1.size() - 2; ++i) {
-        const TileCode A = work1[i], B = work1[i + 1], C = work1[i + 2];
+    for (int i = 0; i <= n - 2; ++i) {
+        const TileCode A = kinds[i], B = kinds[i + 1], C = i + 2 < n ? kinds[i + 2] : TileCode();
         if (B.suit() != A.suit()) continue;
         const int suit = A.suit(), a = A.number(), b = B.number(), c = C.number();
         if (b == a + 1) {
@@ -35,8 +41,9 @@ void nakeruPaiTii(const HandSlots& h, CallList& work1, CallList& out) {
         } else if (b == a + 2) {
             appendUnlessLast(TileCode::suited(suit, a + 1));
         }
-        if (C.suit() == suit && c == a + 2) out.push_back(TileCode::suited(suit, a + 1));
+        if (C.suit() == suit && c == a + 2) tii[m++] = TileCode::suited(suit, a + 1);
     }
+    out.assign(tii.data(), tii.data() + m);
 }
 
 void fnNakeruPaiPonChk(Table& t, int iPlace) { nakeruPaiPon(t.st.sTehai[iPlace], t.st.lstNakeruPaiPon[iPlace]); }

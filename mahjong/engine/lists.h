@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,12 @@ public:
         if (n_ < Cap) a_[n_++] = t;
     }
     constexpr void append(TileCode t) { push_back(t); }
+    // Replaces the content with the codes [first, last), as clear() and push_back of each would.
+    constexpr void assign(const TileCode* first, const TileCode* last) {
+        const auto n = std::min<std::ptrdiff_t>(last - first, Cap);
+        std::copy(first, first + n, a_.begin());
+        n_ = static_cast<std::int16_t>(n);
+    }
     // Removes position i and closes the gap; does nothing for a position outside the list.
     constexpr void removeAt(int i) {
         if (i < 0 || i >= n_) return;

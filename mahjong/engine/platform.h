@@ -3,6 +3,7 @@
 // The program passes Qt-backed ones; tests and the simulator pass the fakes below, so that
 // every timed pause returns at once and every deal is reproducible.
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -45,17 +46,27 @@ public:
 };
 
 // The program's generator: a 32-bit Mersenne Twister with our own conversion to [0, 1), so the
-// same seed gives the same sequence on every build.
+// same seed gives the same sequence on every build. The words are those of std::mt19937 for the
+// same seed; they are made 624 at a time and tempered together, which is cheaper than one by one.
 class MtRandom final : public Random {
 public:
-    explicit MtRandom(std::uint32_t seed = 5489u) : gen_(seed) {}
-    void seed(std::uint32_t s) { gen_.seed(s); }
+    explicit MtRandom(std::uint32_t seed = 5489u) { this->seed(seed); }
+    void seed(std::uint32_t s);
     // Seeds from the time of day; two runs started at different moments get different sequences.
     void seedFromClock(double secondsSinceMidnight) override;
     double next() override;
 
 private:
-    std::mt19937 gen_;
+    static constexpr int kN = 624;
+    std::uint32_t word() {
+        if (pos_ == kN) refill();
+        return out_[pos_++];
+    }
+    void refill();  // the next 624 states, and their tempered words in out_
+
+    std::array<std::uint32_t, kN> state_{};
+    std::array<std::uint32_t, kN> out_{};
+    int pos_ = kN;
 };
 
 // A generator that always returns the same value (0 by default).

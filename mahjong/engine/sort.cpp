@@ -1,36 +1,40 @@
 #include "sort.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "table.h"
 
 namespace zenvale {
 
-void sortSlots(HandSlots& slots) {
-    // The bucket pass of the rules puts the codes out in table order, equal codes side by side,
-    // and drops the empty slots. Equal codes are identical, so any sort by table position gives
-    // the same slots; an insertion sort is quickest on a hand that is sorted but for one tile.
-    std::uint8_t v[14];
-    int n = 0;
+int sortSlots(HandSlots& slots) {
+    // The bucket pass of the rules writes out, for each table position in order, every slot that
+    // holds it, and drops the empty slots. Counting the copies per position and walking the
+    // positions held (a bit per position, lowest first) writes the same slots.
+    std::array<std::uint8_t, kKinds + 1> copies{};
+    std::uint64_t held = 0;
     for (int i = 1; i <= 14; ++i) {
         const int p = slots[i].pos();
-        if (p == 0) continue;
-        int j = n++;
-        while (j > 0 && v[j - 1] > p) {
-            v[j] = v[j - 1];
-            --j;
-        }
-        v[j] = static_cast<std::uint8_t>(p);
+        ++copies[p];
+        held |= std::uint64_t{1} << p;
     }
-    for (int i = 0; i < n; ++i) slots[i + 1] = TileCode::fromPos(v[i]);
-    for (int i = n; i < 14; ++i) slots[i + 1] = TileCode();
+    held &= ~std::uint64_t{1};  // position 0: the empty slots
+    int k = 1;
+    while (held != 0) {
+        const int p = std::countr_zero(held);
+        held &= held - 1;
+        const TileCode code = TileCode::fromPos(p);
+        for (int c = copies[p]; c > 0; --c) slots[k++] = code;
+    }
+    const int n = k - 1;
+    while (k <= 14) slots[k++] = TileCode();
+    return n;
 }
 
 void fnRiPai(Table& t, int iPlace) {
     HandSlots& s = t.st.sTehai[iPlace];
-    sortSlots(s);
-    HandList& l = t.st.lstHaiPai[iPlace];
-    l.clear();
-    for (int i = 1; i <= 14; ++i)
-        if (s[i].isTile()) l.push_back(s[i]);
+    const int n = sortSlots(s);
+    t.st.lstHaiPai[iPlace].assign(&s[1], &s[1 + n]);
 }
 
 void fnTempRiPai(Table& t) { sortSlots(t.st.sTehaiWork); }

@@ -8,8 +8,9 @@ namespace zenvale {
 
 struct Table;
 
-// Sorts slots 1..14 in place (the bucket pass of the rules; stable, count unchanged).
-void sortSlots(HandSlots& slots);
+// Sorts slots 1..14 in place (the bucket pass of the rules; stable, count unchanged) and returns
+// the number of codes, which now stand in slots 1..n.
+int sortSlots(HandSlots& slots);
 
 // Sorts sTehai(iPlace) and rebuilds lstHaiPai(iPlace) with exactly its non-empty slots.
 void fnRiPai(Table& t, int iPlace);

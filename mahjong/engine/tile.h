@@ -41,10 +41,10 @@ public:
     constexpr bool isHonour() const { return v_ >= 28; }
     // The number as the code's first character reads: 1..9 for suited tiles, 0 for honours and
     // for the empty code.
-    constexpr int number() const { return isSuited() ? (v_ - 1) % 9 + 1 : 0; }
+    constexpr int number() const { return kNumberOf[v_]; }
     // The suit as the code's last character: 1 M, 2 P, 3 S; an honour is its own suit (its
     // position 28..34); the empty code has suit 0. Two codes "have the same suit" when equal here.
-    constexpr int suit() const { return isSuited() ? (v_ - 1) / 9 + 1 : v_; }
+    constexpr int suit() const { return kSuitOf[v_]; }
     // Suit letter 'M', 'P', 'S' of a suited tile, 0 otherwise.
     constexpr char suitLetter() const { return isSuited() ? "MPS"[(v_ - 1) / 9] : '\0'; }
 
@@ -55,6 +55,19 @@ public:
     constexpr auto operator<=>(const TileCode&) const = default;  // tile-table order, empty first
 
 private:
+    // number() and suit() of every position 0..34, read from tables: the hand scans ask for them
+    // at every step.
+    static constexpr std::array<std::uint8_t, kKinds + 1> kNumberOf = [] {
+        std::array<std::uint8_t, kKinds + 1> a{};
+        for (int p = 1; p <= 27; ++p) a[p] = static_cast<std::uint8_t>((p - 1) % 9 + 1);
+        return a;
+    }();
+    static constexpr std::array<std::uint8_t, kKinds + 1> kSuitOf = [] {
+        std::array<std::uint8_t, kKinds + 1> a{};
+        for (int p = 1; p <= kKinds; ++p) a[p] = static_cast<std::uint8_t>(p <= 27 ? (p - 1) / 9 + 1 : p);
+        return a;
+    }();
+
     constexpr explicit TileCode(std::uint8_t v) : v_(v) {}
     std::uint8_t v_ = 0;
 };
