@@ -11,10 +11,14 @@ namespace zenvale {
 
 namespace {
 
-// The last kind k = N..1 whose entry in `values` equals `wanted`, as its code; empty when none.
-TileCode lastKindWith(const CallList& kinds, const std::array<int, 16>& values, int wanted) {
-    for (int k = kinds.size(); k >= 1; --k)
-        if (values[k] == wanted) return kinds[k - 1];
+// Kind k of the hand stands at kinds[k], k = 1..n; kinds[0] stays empty.
+using KindArray = std::array<TileCode, 16>;
+using KindValues = std::array<int, 16>;
+
+// The last kind k = n..1 whose entry in `values` equals `wanted`, as its code; empty when none.
+TileCode lastKindWith(const KindArray& kinds, int n, const KindValues& values, int wanted) {
+    for (int k = n; k >= 1; --k)
+        if (values[k] == wanted) return kinds[k];
     return TileCode();
 }
 
@@ -27,47 +31,42 @@ int fnSuteSelectIndex(Table& t, int iPlace) {
     fnRiPai(t, iPlace);
     const HandSlots& hand = st.sTehai[iPlace];
 
-    // Distinct kinds in hand order.
-    CallList& kinds = st.lstWork1;
-    kinds.clear();
-    for (int i = 1; i <= 14; ++i)
-        if (hand[i].isTile() && hand[i] != kinds.back()) kinds.append(hand[i]);
-    const int n = kinds.size();
-
-    // Copies minus one per kind; the counter moves on at every change of code between slots.
-    std::array<int, 16> level{};
-    int kind = 1;
-    for (int i = 1; i <= 13; ++i) {
-        if (hand[i + 1] != hand[i])
-            ++kind;
+    // Distinct kinds in hand order, and copies minus one per kind. The rules walk the slots and
+    // move a kind counter on at every change of code; on the sorted, packed hand that is the
+    // same as counting the run of equal codes of each kind.
+    KindArray kinds{};
+    KindValues copies{};
+    int n = 0;
+    for (int i = 1; i <= 14 && hand[i].isTile(); ++i) {
+        if (hand[i] == kinds[n])
+            ++copies[n];
         else
-            ++level[kind];
+            kinds[++n] = hand[i];
     }
-    const std::array<int, 16> copies = level;
-    st.lstToituChk.clear();
-    for (int k = 1; k <= n; ++k) st.lstToituChk.append(copies[k]);
+    st.lstWork1.assign(&kinds[1], &kinds[1 + n]);
+    st.lstToituChk.assign(&copies[1], &copies[1 + n]);
 
     // One more for each same-suit neighbour at distance one.
-    for (int k = 1; k <= n; ++k) {
-        const TileCode a = kinds[k - 1], b = kinds[k];
+    KindValues level = copies;
+    for (int k = 1; k < n; ++k) {
+        const TileCode a = kinds[k], b = kinds[k + 1];
         if (a.isSuited() && b.isSuited() && b.suit() == a.suit() && b.number() == a.number() + 1) {
             ++level[k];
             ++level[k + 1];
         }
     }
-    st.lstChkLevel.clear();
-    for (int k = 1; k <= n; ++k) st.lstChkLevel.append(level[k]);
+    st.lstChkLevel.assign(&level[1], &level[1 + n]);
 
-    TileCode chosen = lastKindWith(kinds, level, 0);
+    TileCode chosen = lastKindWith(kinds, n, level, 0);
     if (chosen.isEmpty()) {
         fnSuteTenpaiChk(t, iPlace);
         const LeftoverList& left = st.lstSuteTenpaiChk;
         if (!left.empty()) chosen = left[t.randInt(left.size(), 0)];
         t.view.pumpEvents();
     }
-    if (chosen.isEmpty()) chosen = lastKindWith(kinds, copies, 1);
+    if (chosen.isEmpty()) chosen = lastKindWith(kinds, n, copies, 1);
     for (int wanted : {3, 2, 1})
-        if (chosen.isEmpty()) chosen = lastKindWith(kinds, level, wanted);
+        if (chosen.isEmpty()) chosen = lastKindWith(kinds, n, level, wanted);
 
     for (int i = 1; i <= 14; ++i)
         if (hand[i] == chosen && chosen.isTile()) return i;

@@ -74,6 +74,15 @@ public:
     void append(int v) {
         if (n_ < static_cast<int>(d_.size())) d_[n_++] = static_cast<char>('0' + (v < 0 ? 0 : v > 9 ? 9 : v));
     }
+    // Replaces the content with the values [first, last), as clear() and append of each would.
+    void assign(const int* first, const int* last) {
+        std::array<char, 16> d{};
+        int n = 0;
+        for (; first != last && n < static_cast<int>(d.size()); ++first)
+            d[n++] = static_cast<char>('0' + (*first < 0 ? 0 : *first > 9 ? 9 : *first));
+        d_ = d;
+        n_ = n;
+    }
     std::string operator[](int i) const { return i >= 0 && i < n_ ? std::string(1, d_[i]) : std::string(); }
     int value(int i) const { return i >= 0 && i < n_ ? d_[i] - '0' : 0; }
     // All entries side by side ("00001000002").
