@@ -1,33 +1,26 @@
 #include "sort.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "table.h"
 
 namespace zenvale {
 
 int sortSlots(HandSlots& slots) {
     // The bucket pass of the rules writes out, for each table position in order, every slot that
-    // holds it, and drops the empty slots. Counting the copies per position and walking the
-    // positions held (a bit per position, lowest first) writes the same slots.
-    std::array<std::uint8_t, kKinds + 1> copies{};
-    std::uint64_t held = 0;
+    // holds it, and drops the empty slots. Equal codes are identical, so any sort by table
+    // position gives the same slots. An insertion sort in place, which packs the codes to the
+    // front as it goes, is quickest on the usual hand: sorted but for a tile or two.
+    int n = 0;
     for (int i = 1; i <= 14; ++i) {
-        const int p = slots[i].pos();
-        ++copies[p];
-        held |= std::uint64_t{1} << p;
+        const TileCode c = slots[i];
+        if (c.isEmpty()) continue;
+        int j = ++n;  // slots 1..n-1 hold the codes seen so far, in order; j <= i
+        while (j > 1 && slots[j - 1] > c) {
+            slots[j] = slots[j - 1];
+            --j;
+        }
+        slots[j] = c;
     }
-    held &= ~std::uint64_t{1};  // position 0: the empty slots
-    int k = 1;
-    while (held != 0) {
-        const int p = std::countr_zero(held);
-        held &= held - 1;
-        const TileCode code = TileCode::fromPos(p);
-        for (int c = copies[p]; c > 0; --c) slots[k++] = code;
-    }
-    const int n = k - 1;
-    while (k <= 14) slots[k++] = TileCode();
+    for (int i = n + 1; i <= 14; ++i) slots[i] = TileCode();
     return n;
 }
 
