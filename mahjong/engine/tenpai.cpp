@@ -35,6 +35,18 @@ void fourSetsWaits(const HandSlots& sTehai, WaitList& out, OnTry onTry) {
         ++k[sTehai[i].pos()];
     }
 
+    // A group whose tiles do not come to a multiple of three is never used up by sets alone,
+    // whatever its shape; when three groups are such, no shape needs to be looked at.
+    int unevenGroups = 0;
+    for (int g = 0; g < kGroups; ++g) unevenGroups += groupSum(k, g) % 3 != 0 ? 1 : 0;
+    out.clear();
+    if (unevenGroups > 2) {
+        // No single tile can mend three groups; the tests still run for the window's sake.
+        for (int p = 1; p <= kKinds; ++p)
+            if (need[p]) onTry();
+        return;
+    }
+
     // Groups that are not used up by sets alone, without the candidate.
     std::array<std::int8_t, kGroups> state{};
     int bad = 0, badGroup = -1, bad2 = -1;
@@ -46,9 +58,8 @@ void fourSetsWaits(const HandSlots& sTehai, WaitList& out, OnTry onTry) {
             else bad2 = g;
         }
     }
-    out.clear();
     if (bad > 2) {
-        // No single tile can mend three groups; the tests still run for the window's sake.
+        // As above, three groups not used up.
         for (int p = 1; p <= kKinds; ++p)
             if (need[p]) onTry();
         return;
