@@ -1,5 +1,8 @@
 #include "tenpai.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "agari.h"
 #include "hand_groups.h"
 #include "table.h"
@@ -26,14 +29,30 @@ namespace {
 // The four-sets candidates in table order. Each candidate t is put into slot 14 and the
 // four-sets test asked; on counts only the candidate's group changes, so the other groups are
 // judged once. `onTry` runs before each test (the window events processed by the test).
+// Sets of table positions as bits: the suited positions that have a neighbour above (numbers
+// 1..8) and below (numbers 2..9) within their suit.
+constexpr std::uint64_t suitedMask(bool (*keep)(int number)) {
+    std::uint64_t m = 0;
+    for (int p = 1; p <= 27; ++p)
+        if (keep(TileCode::fromPos(p).number())) m |= std::uint64_t{1} << p;
+    return m;
+}
+constexpr std::uint64_t kHasUpper = suitedMask([](int n) { return n <= 8; });
+constexpr std::uint64_t kHasLower = suitedMask([](int n) { return n >= 2; });
+
 template <typename OnTry>
 void fourSetsWaits(const HandSlots& sTehai, WaitList& out, OnTry onTry) {
-    std::array<bool, kKinds + 1> need{};
+    // The marks fnChkNeedWork makes for slots 1..13, kept as a set of bits by table position:
+    // every held kind, and for a suited kind its neighbours in the suit. The candidates are then
+    // its bits from the lowest, which is table order.
     KindCounts k{};
+    std::uint64_t held = 0;
     for (int i = 1; i <= 13; ++i) {
-        fnChkNeedWork(need, sTehai[i]);
         ++k[sTehai[i].pos()];
+        held |= std::uint64_t{1} << sTehai[i].pos();
     }
+    held &= ~std::uint64_t{1};  // empty slots mark nothing
+    const std::uint64_t need = held | ((held & kHasUpper) << 1) | ((held & kHasLower) >> 1);
 
     // A group whose tiles do not come to a multiple of three is never used up by sets alone,
     // whatever its shape; when three groups are such, no shape needs to be looked at.
@@ -42,8 +61,7 @@ void fourSetsWaits(const HandSlots& sTehai, WaitList& out, OnTry onTry) {
     out.clear();
     if (unevenGroups > 2) {
         // No single tile can mend three groups; the tests still run for the window's sake.
-        for (int p = 1; p <= kKinds; ++p)
-            if (need[p]) onTry();
+        for (int n = std::popcount(need); n > 0; --n) onTry();
         return;
     }
 
@@ -60,12 +78,11 @@ void fourSetsWaits(const HandSlots& sTehai, WaitList& out, OnTry onTry) {
     }
     if (bad > 2) {
         // As above, three groups not used up.
-        for (int p = 1; p <= kKinds; ++p)
-            if (need[p]) onTry();
+        for (int n = std::popcount(need); n > 0; --n) onTry();
         return;
     }
-    for (int p = 1; p <= kKinds; ++p) {
-        if (!need[p]) continue;
+    for (std::uint64_t rest = need; rest != 0; rest &= rest - 1) {
+        const int p = std::countr_zero(rest);
         onTry();
         const int g = groupOf(p);
         // The other groups: all used up by sets, or exactly one of them holding the pair.
