@@ -61,6 +61,17 @@ void cpuDiscardAfterCall(Table& t, int seat) {
     offerCalls(t);
 }
 
+// The seat that may claim the offered tile with a kan or pon: the first in seat order, other than
+// the discarder and the seats in riichi, whose list holds the tile; 0 when there is none.
+int firstClaimant(const GameState& st, const PerSeat<CallList>& lists, TileCode tile) {
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (seat == st.iTurnPlace || st.bReach[seat]) continue;
+        for (int e = 0; e < lists[seat].size(); ++e)
+            if (lists[seat][e] == tile) return seat;
+    }
+    return 0;
+}
+
 }  // namespace
 
 TileCode offeredTile(const Table& t) { return t.st.lstSuteHai[t.st.iTurnPlace].back(); }
@@ -98,26 +109,20 @@ bool fnWhoKan(Table& t) {
     if (st.bKyokuEnd) return false;
     const int discarder = st.iTurnPlace;
     const TileCode tile = offeredTile(t);
-    for (int seat = 1; seat <= 4; ++seat) {
-        if (seat == discarder || st.bReach[seat]) continue;
-        const CallList& kans = st.lstNakeruPaiKan[seat];
-        for (int e = 0; e < kans.size(); ++e) {
-            if (kans[e] != tile) continue;
-            if (seat == 1) {
-                if (!askHuman(t, "の捨て牌をカンしますか？", "カン")) return false;
-            } else {
-                const bool fanpai = fnChkFanpai(t, tile, seat);
-                if (st.bTenpai[seat] || !fanpai || !fnChkSudeNaki(t, seat)) return false;
-            }
-            st.iFromPlace = static_cast<SeatNo>(discarder);
-            fnKanErase(t, tile, seat);
-            fnIppatuErase(t);
-            st.iTurnPlace = static_cast<std::int16_t>(seat == 1 ? 4 : seat - 1);
-            st.iKanCount += 1;
-            return true;
-        }
+    const int seat = firstClaimant(st, st.lstNakeruPaiKan, tile);
+    if (seat == 0) return false;
+    if (seat == 1) {
+        if (!askHuman(t, "の捨て牌をカンしますか？", "カン")) return false;
+    } else {
+        const bool fanpai = fnChkFanpai(t, tile, seat);
+        if (st.bTenpai[seat] || !fanpai || !fnChkSudeNaki(t, seat)) return false;
     }
-    return false;
+    st.iFromPlace = static_cast<SeatNo>(discarder);
+    fnKanErase(t, tile, seat);
+    fnIppatuErase(t);
+    st.iTurnPlace = static_cast<std::int16_t>(seat == 1 ? 4 : seat - 1);
+    st.iKanCount += 1;
+    return true;
 }
 
 bool fnWhoPon(Table& t) {
@@ -125,28 +130,22 @@ bool fnWhoPon(Table& t) {
     if (st.bKyokuEnd) return false;
     const int discarder = st.iTurnPlace;
     const TileCode tile = offeredTile(t);
-    for (int seat = 1; seat <= 4; ++seat) {
-        if (seat == discarder || st.bReach[seat]) continue;
-        const CallList& pons = st.lstNakeruPaiPon[seat];
-        for (int e = 0; e < pons.size(); ++e) {
-            if (pons[e] != tile) continue;
-            if (seat == 1) {
-                if (!askHuman(t, "の捨て牌をポンしますか？", "ポン")) return false;
-                st.iFromPlace = static_cast<SeatNo>(discarder);
-                fnPonErase(t, tile, 1);
-                fnIppatuErase(t);
-                st.iTurnPlace = 4;
-                return true;
-            }
-            const bool fanpai = fnChkFanpai(t, tile, seat);
-            if (st.bTenpai[seat] || !(fanpai || fnChkSudeNaki(t, seat))) return false;
-            st.iFromPlace = static_cast<SeatNo>(discarder);
-            fnPonErase(t, tile, seat);
-            cpuDiscardAfterCall(t, seat);
-            return true;
-        }
+    const int seat = firstClaimant(st, st.lstNakeruPaiPon, tile);
+    if (seat == 0) return false;
+    if (seat == 1) {
+        if (!askHuman(t, "の捨て牌をポンしますか？", "ポン")) return false;
+        st.iFromPlace = static_cast<SeatNo>(discarder);
+        fnPonErase(t, tile, 1);
+        fnIppatuErase(t);
+        st.iTurnPlace = 4;
+        return true;
     }
-    return false;
+    const bool fanpai = fnChkFanpai(t, tile, seat);
+    if (st.bTenpai[seat] || !(fanpai || fnChkSudeNaki(t, seat))) return false;
+    st.iFromPlace = static_cast<SeatNo>(discarder);
+    fnPonErase(t, tile, seat);
+    cpuDiscardAfterCall(t, seat);
+    return true;
 }
 
 bool fnWhoTii(Table& t) {
