@@ -142,4 +142,6 @@ void fnInfoOkClick(Table& t) {
     showWindow(t, WindowId::frmInfo, false);
 }
 
+bool infoOkAwaited(const GameState& st) { return st.windows.frmInfo && st.info.bOkShown && !st.bHanchanEnd; }
+
 }  // namespace zenvale

@@ -3,6 +3,7 @@
 
 namespace zenvale {
 
+struct GameState;
 struct Table;
 
 // Fills the standings after a hand (and at game start) and ends the game after South 4 or when
@@ -17,5 +18,8 @@ void fnDispOkClick(Table& t);
 void fnScoreOkClick(Table& t);
 // The OK of the standings window (also Enter while it is shown).
 void fnInfoOkClick(Table& t);
+// True while the standings window shows its OK and the game goes on: pressing it is the
+// answer being waited for.
+bool infoOkAwaited(const GameState& st);
 
 }  // namespace zenvale

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "progress.h"
+#include "turn.h"
 #include "table.h"
 
 namespace zenvale {
@@ -33,13 +34,13 @@ void ScriptedView::waitForEvents(double maxSeconds) {
     if (!table_) return;
     GameState& st = table_->st;
     if (st.iAnswer != kAnswerNone) return;
-    if (st.windows.frmInfo && st.info.bOkShown && !st.bHanchanEnd) {
+    if (infoOkAwaited(st)) {
         ++infoOkPresses_;
         log_.push_back("infook");
         fnInfoOkClick(*table_);
         return;
     }
-    const bool choice = st.lblRetFunction == "チ組" || st.lblRetFunction == "カ組";
+    const bool choice = combinationQuestionOpen(st);
     if (!st.bYesNoShown && !choice) {
         // A timed pause, no question open. An answer wait that never shows its question would
         // loop for ever: fail loudly instead.

@@ -2,6 +2,7 @@
 
 #include "progress.h"
 #include "table.h"
+#include "turn.h"
 
 namespace zenvale {
 
@@ -9,12 +10,11 @@ void SilentView::answerOpenQuestion(int answer) {
     if (!table_) return;
     GameState& st = table_->st;
     if (st.iAnswer != kAnswerNone) return;
-    if (st.windows.frmInfo && st.info.bOkShown && !st.bHanchanEnd) {
+    if (infoOkAwaited(st)) {
         fnInfoOkClick(*table_);
         return;
     }
-    const bool choice = st.lblRetFunction == "チ組" || st.lblRetFunction == "カ組";
-    if (choice && (answer < 1 || answer > 3)) answer = 1;
+    if (combinationQuestionOpen(st) && (answer < 1 || answer > 3)) answer = 1;
     st.iAnswer = static_cast<std::int16_t>(answer);
 }
 

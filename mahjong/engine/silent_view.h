@@ -14,7 +14,7 @@ public:
     void waitForEvents(double maxSeconds) override;
 
 protected:
-    // Answers the question that is open (shared with ScriptedView).
+    // Answers the question that is open.
     void answerOpenQuestion(int answer);
     FakeClock& clock_;
 };

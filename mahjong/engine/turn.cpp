@@ -123,6 +123,10 @@ int askCombination(Table& t, const std::string& kind, int count) {
     return st.bKyokuEnd ? 0 : st.iAnswer;
 }
 
+bool combinationQuestionOpen(const GameState& st) {
+    return st.lblRetFunction == "チ組" || st.lblRetFunction == "カ組";
+}
+
 void waitForInfoOk(Table& t) {
     GameState& st = t.st;
     t.view.setBusyCursor(false);

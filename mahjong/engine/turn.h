@@ -9,6 +9,7 @@
 
 namespace zenvale {
 
+struct GameState;
 struct Table;
 
 void fnFromOya(Table& t);
@@ -37,6 +38,8 @@ bool askYesNo(Table& t, const std::string& prompt, const std::string& kind);
 // caller has shown them). Yes and no are ignored: only a shown combination answers. Returns
 // the choice 1..count, or 0 when the hand ended during the question.
 int askCombination(Table& t, const std::string& kind, int count);
+// True while the question open is the choice of a chi or kan combination.
+bool combinationQuestionOpen(const GameState& st);
 // When the table window is hidden: waits for the OK of the standings window.
 void waitForInfoOk(Table& t);
 

@@ -62,7 +62,7 @@ public:
     int answer(Table& t) override {
         const GameState& st = t.st;
         const std::string& kind = st.lblRetFunction;
-        if (kind == "チ組" || kind == "カ組") {
+        if (combinationQuestionOpen(st)) {
             // Now and then a yes or no, which a choice does not take.
             if (pick(10) == 0) return pick(2) == 0 ? kAnswerYes : kAnswerNo;
             const int count = kind == "チ組" ? st.lstTiiSelect.size() : st.lstNakeruPaiKan[1].size();

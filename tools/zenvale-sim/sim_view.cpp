@@ -2,6 +2,7 @@
 
 #include "invariants.h"
 #include "progress.h"
+#include "turn.h"
 #include "score_sheet.h"
 #include "table.h"
 
@@ -12,12 +13,11 @@ void SimView::waitForEvents(double maxSeconds) {
     if (!table_) return;
     GameState& st = table_->st;
     if (st.iAnswer != kAnswerNone) return;
-    if (st.windows.frmInfo && st.info.bOkShown && !st.bHanchanEnd) {
+    if (infoOkAwaited(st)) {
         fnInfoOkClick(*table_);
         return;
     }
-    const bool choice = st.lblRetFunction == "チ組" || st.lblRetFunction == "カ組";
-    if (st.bYesNoShown || choice) {
+    if (st.bYesNoShown || combinationQuestionOpen(st)) {
         idleWaits_ = 0;
         st.iAnswer = static_cast<std::int16_t>(human_.answer(*table_));
         return;
