@@ -31,7 +31,9 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
 
     lblSubTitle_ = new QLabel(kSubTitle, this);
     lblSubTitle_->setFont(look::font(14.25, true));
-    lblSubTitle_->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0);"));
+    QPalette subtitlePalette = lblSubTitle_->palette();
+    subtitlePalette.setColor(QPalette::WindowText, look::kSubtitle);
+    lblSubTitle_->setPalette(subtitlePalette);
     lblSubTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblSubTitle_->setWordWrap(true);
     // The label is as wide as the first phrase with its blanks, so the line breaks at the blanks

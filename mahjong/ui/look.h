@@ -1,11 +1,10 @@
 #pragma once
-// The shared look of Zenvale's windows: green felt, white text, IPAPGothic, and geometry given
-// in twips (15 twips = 1 logical pixel; Qt's high-DPI scaling does the rest).
+// The shared look of Zenvale's windows: green felt, white text, IPAPGothic. Sizes are logical
+// pixels; Qt's high-DPI scaling does the rest.
 
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
-#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -15,11 +14,6 @@ namespace zenvale::look {
 inline const QColor kFelt{0, 128, 0};
 inline const QColor kText{255, 255, 255};
 inline const QColor kSubtitle{255, 255, 0};
-
-constexpr int px(int twips) { return (twips * 2 + 15) / 30; }  // rounded to the nearest pixel
-inline QRect rectTw(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
 
 // The Japanese face at a point size, measured as on a 96-dpi screen so text keeps its place
 // in the twip geometry whatever the font DPI of the display.
