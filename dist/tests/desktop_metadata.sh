@@ -39,6 +39,12 @@ check_entry() {  # id program categories
   grep -q "<launchable type=\"desktop-id\">$1.desktop</launchable>" "$share/metainfo/$1.metainfo.xml" ||
     problem "$1.metainfo.xml does not launch $1.desktop"
 }
+# Every screenshot the AppStream files name is one of the pictures kept for publishing.
+screenshots="$(cd "$(dirname "$0")/.." && pwd)/screenshots"
+for picture in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$share"/metainfo/*.metainfo.xml); do
+  [ -f "$screenshots/$picture" ] || problem "the screenshot $picture is not in dist/screenshots/"
+done
+
 check_entry org.zenvale.Zenvale zenvale "Game;BoardGame;"
 check_entry org.zenvale.Tessaro tessaro "Game;LogicGame;"
 
