@@ -40,6 +40,13 @@ check() {
   [ -z "$warnings" ] || problem "the manual page of $program: $warnings"
 }
 
+# The games take Qt's own options too; one spelt with the letters of -v and -h is still no --version.
+for game in zenvale tessaro; do
+  status=0
+  QT_QPA_PLATFORM=offscreen "$prefix/bin/$game" -reverse --no-such-option </dev/null >/dev/null 2>&1 || status=$?
+  [ "$status" -eq 1 ] || problem "$game -reverse --no-such-option: exit status $status, expected 1"
+done
+
 check zenvale Zenvale "$zenvale_version" man6/zenvale.6 1
 check tessaro Tessaro "$tessaro_version" man6/tessaro.6 1
 check zenvale-calc zenvale-calc "$zenvale_version" man1/zenvale-calc.1 2

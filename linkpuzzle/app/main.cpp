@@ -68,6 +68,8 @@ struct Options {
                                    QStringLiteral("seconds")};
 
     void describe(QCommandLineParser& parser) const {
+        // Qt's own options are single-dash words (-style, -reverse): never read them as -s -t ...
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(
             QStringLiteral("Tessaro: tile-link solitaire. Remove pairs of equal tiles joined by at most three "
                            "straight lines, against a ten-minute clock."));

@@ -17,6 +17,8 @@ void nameProgram() {
 }
 
 void describe(QCommandLineParser& parser) {
+    // Qt's own options are single-dash words (-style, -reverse): never read them as -s -t -y ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Zenvale: four-player Japanese riichi mahjong, you against three computer players."));
     parser.addHelpOption();
