@@ -1,7 +1,7 @@
 #include "frmHand.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -40,6 +40,8 @@ frmHand::frmHand(QWidget* parent)
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
+    menuBar_->setPalette(QApplication::palette());  // a plain menu bar over the felt
+    menuBar_->setAutoFillBackground(true);
     mnuRiPai_ = menuBar_->addAction(QStringLiteral("牌の整列"));
     mnuRead_ = menuBar_->addAction(QStringLiteral("読み込み"));
     mnuRead_->setVisible(false);

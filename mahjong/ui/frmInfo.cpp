@@ -56,7 +56,7 @@ frmInfo::frmInfo(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
         lblScore_[j] = label(this, QStringLiteral("lblScore%1").arg(j), twips::rect(2520, rowTop(j), 1020, kRowHeight),
                              12, right);
         lblPlusMinus_[j] = label(this, QStringLiteral("lblPlusMinus%1").arg(j),
-                                 twips::rect(3600, rowTop(j), 900, kRowHeight), 12, right);
+                                 twips::rect(3600, rowTop(j), 900, kRowHeight), 12, right, true);
         QPalette pal = lblPlusMinus_[j]->palette();
         pal.setColor(QPalette::WindowText, kRed);
         lblPlusMinus_[j]->setPalette(pal);

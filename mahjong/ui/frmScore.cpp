@@ -180,7 +180,7 @@ frmScore::frmScore(QWidget* parent)
     lblDekaYakuman_->setShadowColor(kDarkGreen);
     lblDekaYakuman_->setShadowOffset(QPoint(twips::px(105), twips::px(105)));
     lblDekaYakuman_->setAlignment(Qt::AlignCenter);
-    lblDekaYakuman_->setGeometry(twips::rect(600, 1050, kWidth - 1200, 1560));
+    lblDekaYakuman_->setGeometry(twips::rect(600, 1200, kWidth - 1200, 1500));
     lblDekaYakuman_->setText(QStringLiteral("役満"));
     lblDekaYakuman_->hide();
 
