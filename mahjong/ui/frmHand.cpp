@@ -75,7 +75,7 @@ void frmHand::fnReadPai() {
     for (int i = 0; i < kPictures; ++i) {
         const TileCode t = hand[i];
         if (t.isTile()) {
-            pictures_[i]->setPicture(TilePicture::upright(t.index()));
+            pictures_[i]->setTile(t);
             pictures_[i]->show();
         } else {
             pictures_[i]->hide();

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <array>
 
-#include "state.h"
+#include "screen.h"
 
 class QLabel;
 class QPushButton;

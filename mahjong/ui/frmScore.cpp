@@ -83,8 +83,6 @@ TileImage* tile(QWidget* parent, const QString& name, QRect geometry) {
     return t;
 }
 
-TilePicture face(TileCode c) { return c.isTile() ? TilePicture::upright(c.index()) : TilePicture::none(); }
-
 }  // namespace
 
 frmScore::frmScore(QWidget* parent)
@@ -235,12 +233,12 @@ void frmScore::showSheet(const ScoreSheet& s) {
     switch (s.paiDisplay) {
         case ScoreSheet::PaiDisplay::Blank: break;
         case ScoreSheet::PaiDisplay::Sets:
-            for (int j = 0; j < 2; ++j) imgAtama_[j]->setPicture(face(s.lstAtama[j]));
+            for (int j = 0; j < 2; ++j) imgAtama_[j]->setTile(s.lstAtama[j]);
             for (int k = 1; k <= 4; ++k)
-                for (int p = 0; p < 4; ++p) imgKumi_[4 * (k - 1) + p]->setPicture(face(s.lstKumi[k][p]));
+                for (int p = 0; p < 4; ++p) imgKumi_[4 * (k - 1) + p]->setTile(s.lstKumi[k][p]);
             break;
         case ScoreSheet::PaiDisplay::Row:
-            for (int i = 0; i < 14; ++i) imgKumi2_[i]->setPicture(face(s.lstHaiPai[i]));
+            for (int i = 0; i < 14; ++i) imgKumi2_[i]->setTile(s.lstHaiPai[i]);
             break;
     }
 

@@ -28,7 +28,7 @@ TilePicture picture(const frmScore& w, const QString& name) {
     return t->picture();
 }
 
-TilePicture face(const char* code) { return TilePicture::upright(TileCode::parse(code).index()); }
+TilePicture face(const char* code) { return uprightPicture(TileCode::parse(code)); }
 
 // Riichi with a closed kan of 5P, won by ron on 9S from seat 2.
 WinScenario closedKanRon() {
@@ -106,9 +106,9 @@ private slots:
         for (int k = 0; k < 4; ++k) {
             for (int p = 0; p < 3; ++p)
                 QCOMPARE(picture(w, QStringLiteral("imgKumi%1").arg(4 * k + p)), face(sets[k][p]));
-            QCOMPARE(picture(w, QStringLiteral("imgKumi%1").arg(4 * k + 3)), TilePicture::none());
+            QCOMPARE(picture(w, QStringLiteral("imgKumi%1").arg(4 * k + 3)), TilePicture());
         }
-        for (int i = 0; i < 14; ++i) QCOMPARE(picture(w, QStringLiteral("imgKumi2_%1").arg(i)), TilePicture::none());
+        for (int i = 0; i < 14; ++i) QCOMPARE(picture(w, QStringLiteral("imgKumi2_%1").arg(i)), TilePicture());
         QCOMPARE(shown(w, "lblYaku0") + shown(w, "lblYakuHan0"), QStringLiteral("立直1"));
         QCOMPARE(shown(w, "lblYaku1") + shown(w, "lblYakuHan1"), QStringLiteral("ドラ1"));
         QCOMPARE(shown(w, "lblYaku2") + shown(w, "lblYakuHan2"), QString());
@@ -133,8 +133,8 @@ private slots:
         w.showSheet(samples::scored(samples::sevenPairs()));
         const char* row[14] = {"1M", "1M", "3P", "3P", "5P", "5P", "7S", "7S", "9S", "9S", "白", "白", "南", "南"};
         for (int i = 0; i < 14; ++i) QCOMPARE(picture(w, QStringLiteral("imgKumi2_%1").arg(i)), face(row[i]));
-        QCOMPARE(picture(w, QStringLiteral("imgAtama0")), TilePicture::none());
-        for (int i = 0; i < 16; ++i) QCOMPARE(picture(w, QStringLiteral("imgKumi%1").arg(i)), TilePicture::none());
+        QCOMPARE(picture(w, QStringLiteral("imgAtama0")), TilePicture());
+        for (int i = 0; i < 16; ++i) QCOMPARE(picture(w, QStringLiteral("imgKumi%1").arg(i)), TilePicture());
         for (const char* hiddenLabel : {"lblAtama", "lblKumi1", "lblKumiTotalSum", "lblPlus1_0", "lblPlus1_4",
                                         "lblFuName0", "lblOtherName", "lblKumiTotal", "lblOther", "lblPlus2_0"})
             QCOMPARE(shown(w, hiddenLabel), QStringLiteral("<hidden>"));
@@ -173,7 +173,7 @@ private slots:
         QVERIFY(w.findChild<ShadowLabel*>(QStringLiteral("lblDekaYakuman"))->isHidden());
         QCOMPARE(shown(w, "lblHansuu"), QStringLiteral("4"));
         w.showSheet(samples::scored(samples::selfDrawnPinfu()));
-        QCOMPARE(picture(w, QStringLiteral("imgKumi2_0")), TilePicture::none());
+        QCOMPARE(picture(w, QStringLiteral("imgKumi2_0")), TilePicture());
         QCOMPARE(shown(w, "lblOther"), QStringLiteral("20"));
         QCOMPARE(shown(w, "lblManganName"), QString());
         QCOMPARE(shown(w, "lblYaku2"), QString());

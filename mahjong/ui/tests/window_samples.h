@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "headless_view.h"
 #include "platform.h"
 #include "progress.h"
 #include "score_scenario.h"
-#include "silent_view.h"
 #include "state.h"
 #include "table.h"
 
@@ -98,7 +98,7 @@ struct StandingsTable {
         const char* names[5] = {"", "あなた", "Orvena", "Lusvenna", "Pimmra"};
         for (int s = 1; s <= 4; ++s) {
             t.st.sPlayerName[s] = names[s];
-            t.st.info.hidden[s].lblName = names[s];
+            t.screen.info.hidden[s].lblName = names[s];
         }
     }
     void scores(int a, int b, int c, int d) {
@@ -117,9 +117,10 @@ inline InfoBoard betweenHands() {
     s.scores(18700, 37300, 24000, 20000);
     st.lblPlusMinus = {"", "-5800", "+5800", "", ""};
     fnDispInfo(s.t);
-    st.info.lblMessage = "OKを押して下さい。";
-    st.info.bOkShown = true;
-    return st.info;
+    InfoBoard& info = s.t.screen.info;
+    info.lblMessage = "OKを押して下さい。";
+    info.bOkShown = true;
+    return info;
 }
 
 // The final standings after South 4: 41000, 30100, 19900 and 9000 points.
@@ -130,7 +131,7 @@ inline InfoBoard endOfGame() {
     st.iKyoku = 9;
     s.scores(30100, 41000, 9000, 19900);
     fnDispInfo(s.t);
-    return st.info;
+    return s.t.screen.info;
 }
 
 }  // namespace zenvale::samples
