@@ -22,6 +22,7 @@ private slots:
     void controlsSitAtTheirPlaces();
     void menusHoldTheirEntriesShortcutsAndDisabledItems();
     void cellPicturesOverlapWithTheLowerRowOnTop();
+    void scoreLineReadsAtItsLongestTexts();
     void countdownDisablesTheGameControlsAndCoversTheBoard();
     void clickingAPairAwayUpdatesTheLabels();
     void clockRunsOutToGameOverWhichComesBack();
@@ -41,8 +42,10 @@ void WindowTest::controlsSitAtTheirPlaces_data() {
     QTest::newRow("cmdPick") << "cmdPick" << QRect(2880, 105, 1125, 330);
     QTest::newRow("lblOK") << "lblOK" << QRect(4920, 105, 2010, 330);
     QTest::newRow("cmdMix") << "cmdMix" << QRect(6840, 105, 1125, 330);
-    QTest::newRow("lblScore") << "lblScore" << QRect(360, 4800, 1935, 255);
-    QTest::newRow("lblRensa") << "lblRensa" << QRect(2280, 4800, 1335, 255);
+    // Wider than the Parts' 1935 twips, and the chain label moved right by as much, so that the
+    // longest score line fits (scoreLineReadsAtItsLongestTexts).
+    QTest::newRow("lblScore") << "lblScore" << QRect(360, 4800, 2160, 255);
+    QTest::newRow("lblRensa") << "lblRensa" << QRect(2520, 4800, 1335, 255);
 }
 
 void WindowTest::controlsSitAtTheirPlaces() {
@@ -99,6 +102,33 @@ void WindowTest::cellPicturesOverlapWithTheLowerRowOnTop() {
     QCOMPARE(rig.board()->cellAt(QPointF(70, 89.8)), 47);
     QCOMPARE(rig.board()->cellAt(QPointF(70, 90.2)), 47 + 22);
     QCOMPARE(rig.board()->cellAt(QPointF(70, 99.8)), 47 + 22);
+}
+
+// The longest texts a game can put on the score line: the score has at most five digits (every
+// one of the 72 pairs at the greatest distance two tile cells lie apart, each in one chain, makes
+// 63072) and the chain at most two (71). Each is tried with every digit, in the window's own face.
+void WindowTest::scoreLineReadsAtItsLongestTexts() {
+    const int farthest = (19 - 2) + (9 - 2);
+    long most = 0;
+    for (int chain = 0; chain < kTiles / 2; ++chain) most += farthest * (chain + 1);
+    QCOMPARE(most, 63072L);
+    const int longestChain = kTiles / 2 - 1;
+
+    WindowRig rig;
+    auto* score = rig.window->findChild<QLabel*>(QStringLiteral("lblScore"));
+    auto* rensa = rig.window->findChild<QLabel*>(QStringLiteral("lblRensa"));
+    QVERIFY(score && rensa);
+    QVERIFY2(score->geometry().right() < rensa->geometry().left(), "the two labels overlap");
+    const QFontMetrics scoreMetrics(score->font()), rensaMetrics(rensa->font());
+    for (int d = 1; d <= 9; ++d) {
+        const QString line = QString::fromStdString(scoreText(11111L * d, 11 * d));
+        const QString chain = QString::fromStdString(rensaText(11 * d));
+        QVERIFY2(scoreMetrics.horizontalAdvance(line) <= score->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 is %2 wide in %3").arg(line).arg(scoreMetrics.horizontalAdvance(line)).arg(score->width())));
+        QVERIFY2(rensaMetrics.horizontalAdvance(chain) <= rensa->contentsRect().width(), qPrintable(chain));
+    }
+    QCOMPARE(QString::fromStdString(scoreText(most, longestChain)), QStringLiteral("得点:63072 最大71連鎖"));
+    QCOMPARE(QString::fromStdString(rensaText(longestChain)), QStringLiteral("71連鎖"));
 }
 
 void WindowTest::countdownDisablesTheGameControlsAndCoversTheBoard() {
