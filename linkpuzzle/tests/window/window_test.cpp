@@ -1,8 +1,10 @@
 // Tessaro's window driven through its widgets: clicks on the board, buttons, menu keys, the
 // clock, the game-number dialog and the version window.
 #include <QApplication>
+#include <QBackingStore>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +29,8 @@ private slots:
     void clickingAPairAwayUpdatesTheLabels();
     void clockRunsOutToGameOverWhichComesBack();
     void hoverFrameFollowsTheMouse();
+    void clockTickRepaintsOnlyTheClockAndTheTimeBar();
+    void partialRepaintsShowWhatAFullRepaintShows();
     void gameNumberDialogOpensAndCancelsWithAnExtraMinute();
     void gameNumberDialogStartsTheChosenGame();
     void askTextReturnsEmptyOnCancelAndTheTextOnOk();
@@ -218,6 +222,97 @@ void WindowTest::hoverFrameFollowsTheMouse() {
     QVERIFY(!rig.game().screen().hover.visible);
     QTest::mouseMove(rig.board(), WindowRig::faceOf(tile));
     QVERIFY(rig.game().screen().hover.visible);
+}
+
+// Collects the regions of the paint events a widget receives.
+class PaintRecorder final : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+// The board as it stands on the screen (the window's backing store, in device pixels) and as a
+// full repaint of the board and its labels draws it now.
+QImage boardOnScreen(WindowRig& rig) {
+    QCoreApplication::processEvents();
+    const auto* store = dynamic_cast<const QImage*>(rig.window->backingStore()->paintDevice());
+    if (!store) return {};
+    const qreal dpr = rig.window->devicePixelRatioF();
+    const QRect area(rig.board()->mapTo(rig.window.get(), QPoint(0, 0)), rig.board()->size());
+    const QRect device(qRound(area.x() * dpr), qRound(area.y() * dpr), qRound(area.width() * dpr),
+                       qRound(area.height() * dpr));
+    return store->copy(device).convertToFormat(QImage::Format_RGB32);
+}
+QImage boardRepainted(WindowRig& rig) {
+    return rig.board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void WindowTest::clockTickRepaintsOnlyTheClockAndTheTimeBar() {
+    WindowRig rig;
+    QTest::keyClick(rig.window.get(), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    rig.board()->installEventFilter(&recorder);
+    rig.window->tickClock();
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.text("lblTime"), QStringLiteral("09:59"));
+    const QRect clock = rig.window->findChild<QLabel*>(QStringLiteral("lblTime"))->geometry();
+    const QRect bar = geo::kTimeBar.toAlignedRect().adjusted(-1, -1, 1, 1);
+    QVERIFY(recorder.painted.intersects(clock));
+    QVERIFY(recorder.painted.intersects(bar));
+    const QRegion elsewhere = recorder.painted - clock - bar;
+    QVERIFY2(elsewhere.isEmpty(), qPrintable(QStringLiteral("also painted %1 rectangles around %2,%3")
+                                                 .arg(elsewhere.rectCount())
+                                                 .arg(elsewhere.boundingRect().x())
+                                                 .arg(elsewhere.boundingRect().y())));
+    rig.board()->removeEventFilter(&recorder);
+}
+
+// Every change the board shows, repainted piecemeal, must leave the screen exactly as a repaint
+// of the whole board would draw it: pairs taken (pictures, lines, labels), selection and hover
+// frames, a hint's lines, lines vanishing with the clock, the shuffle, the time running out.
+void WindowTest::partialRepaintsShowWhatAFullRepaintShows() {
+    WindowRig rig;
+    auto same = [&](const char* step) {
+        const QImage screen = boardOnScreen(rig), full = boardRepainted(rig);
+        QVERIFY2(screen.size() == full.size(), step);
+        QRect differ;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                if (screen.pixel(x, y) != full.pixel(x, y)) differ |= QRect(x, y, 1, 1);
+        QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("%1: stale pixels in %2,%3 %4x%5 (device pixels)")
+                                                  .arg(QString::fromLatin1(step)).arg(differ.x()).arg(differ.y())
+                                                  .arg(differ.width()).arg(differ.height())));
+    };
+    same("loaded");
+    QTest::keyClick(rig.window.get(), Qt::Key_F2);
+    same("dealt");
+    for (int n = 0; n < 3; ++n) {
+        const auto [a, b] = rig.linkablePair();
+        QVERIFY(a >= 0);
+        rig.clickCell(a);
+        same("first tile selected");
+        QTest::mouseMove(rig.board(), WindowRig::faceOf(b));
+        same("hover frame moved");
+        rig.clickCell(b);
+        same("pair taken");
+        rig.window->tickClock();
+        same("a tick");
+    }
+    QTest::mouseMove(rig.board(), WindowRig::faceOf(fnGetIndexCode(1, 1)));
+    same("hover frame hidden on the empty ring");
+    QTest::mouseClick(rig.button("cmdPick"), Qt::LeftButton);
+    same("hint lines");
+    for (int t = 0; t < 5; ++t) rig.window->tickClock();
+    same("lines gone with the clock");
+    QTest::mouseClick(rig.button("cmdMix"), Qt::LeftButton);
+    same("shuffled");
+    rig.game().setTimeLeftForTest(1);
+    rig.window->tickClock();
+    same("time up");
 }
 
 // Answers the next modal dialog from the event loop: cancels it, or types `text` (a null text
