@@ -2,14 +2,17 @@
 
 #include <QApplication>
 
+#include "command_line.h"
 #include "frmMain.h"
 #include "look.h"
 
 int main(int argc, char** argv) {
+    zenvale::command_line::answerHelpAndVersion(argc, argv);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Zenvale"));
     QApplication::setApplicationName(QStringLiteral("Zenvale"));
     QApplication::setFont(zenvale::look::font(9));
+    zenvale::command_line::check(app);
 
     zenvale::frmMain title;
     title.programStart(QApplication::applicationDirPath());

@@ -1,18 +1,71 @@
 // Renders Zenvale's windows to PNG files: shots_zenvale <output folder>.
+// Every picture is taken at 1x; then the program runs itself once more with QT_SCALE_FACTOR=2
+// for the same pictures at 2x. File names end in "-1x.png" and "-2x.png".
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <cstdio>
 
 #include "frmMain.h"
+#include "help_viewer.h"
 #include "look.h"
+
+namespace {
+
+const char* const kScaleVariable = "QT_SCALE_FACTOR";
+
+QString g_suffix;  // "-1x" or "-2x"
+
+bool save(QWidget* w, const QDir& out, const QString& name) {
+    QApplication::processEvents();
+    const QString file = out.filePath(name + g_suffix + QStringLiteral(".png"));
+    const bool ok = w->grab().save(file);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+    return ok;
+}
+
+bool shootTitle(const QDir& out) {
+    zenvale::frmMain title;
+    title.programStart(QApplication::applicationDirPath());
+    return save(&title, out, QStringLiteral("zenvale-title"));
+}
+
+// The help window on both files: the contents, and the glossary scrolled to one of its sections.
+bool shootHelp(const QDir& out) {
+    QWidget owner;
+    zenvale::HelpViewer* viewer = zenvale::showHelpFrom(&owner, QApplication::applicationDirPath(), QStringLiteral("zenvale.hlp"));
+    bool ok = save(viewer, out, QStringLiteral("zenvale-help"));
+    viewer->browser()->setSource(QUrl(QStringLiteral("vaku.hlp#waits")));
+    ok &= save(viewer, out, QStringLiteral("zenvale-help-glossary"));
+    viewer->close();
+    return ok;
+}
+
+// Runs this program again at twice the scale, into the same folder.
+bool shootAtTwiceTheScale(const char* folder) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kScaleVariable), QStringLiteral("2"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLocal8Bit(folder)});
+    return child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: shots_zenvale <output folder>\n");
         return 2;
     }
+    const bool twice = qEnvironmentVariable(kScaleVariable) == QLatin1String("2");
+    if (!twice) qputenv(kScaleVariable, "1");
+    g_suffix = twice ? QStringLiteral("-2x") : QStringLiteral("-1x");
+
     QApplication app(argc, argv);
     QApplication::setFont(zenvale::look::font(9));
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -21,14 +74,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    zenvale::frmMain title;
-    title.programStart(QApplication::applicationDirPath());
-    QApplication::processEvents();
-    const QString file = out.filePath(QStringLiteral("zenvale-title.png"));
-    if (!title.grab().save(file)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-        return 1;
-    }
-    std::printf("%s\n", qPrintable(file));
-    return 0;
+    bool ok = shootTitle(out);
+    ok &= shootHelp(out);
+
+    if (!twice) ok &= shootAtTwiceTheScale(argv[1]);
+    return ok ? 0 : 1;
 }
