@@ -26,6 +26,7 @@ class RandomDialogs final : public Dialogs {
 public:
     explicit RandomDialogs(std::mt19937& rng) : rng_(rng) {}
     bool confirm(const std::string&, const std::string&) override { return false; }
+    void inform(const std::string&, const std::string&) override {}
     std::string askText(const std::string&, const std::string&, const std::string& defaultText) override {
         switch (rng_() % 5) {
             case 0: return {};
