@@ -12,6 +12,7 @@
 #include "frmMain.h"
 #include "help_viewer.h"
 #include "look.h"
+#include "shots_windows.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
 
     bool ok = shootTitle(out);
     ok &= shootHelp(out);
+    ok &= shootWindowsAroundTheTable([&out](QWidget* w, const QString& name) { return save(w, out, name); });
 
     if (!twice) ok &= shootAtTwiceTheScale(argv[1]);
     return ok ? 0 : 1;
