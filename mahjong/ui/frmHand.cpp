@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 
 #include <cmath>
 
@@ -40,7 +41,7 @@ frmHand::frmHand(QWidget* parent)
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
-    menuBar_->setPalette(QApplication::palette());  // a plain menu bar over the felt
+    menuBar_->setPalette(menuBar_->style()->standardPalette());  // a plain menu bar over the felt
     menuBar_->setAutoFillBackground(true);
     mnuRiPai_ = menuBar_->addAction(QStringLiteral("牌の整列"));
     mnuRead_ = menuBar_->addAction(QStringLiteral("読み込み"));

@@ -17,7 +17,7 @@ class QLabel;
 
 namespace zenvale {
 
-class LabelButton;
+class ClickLabel;
 class ShadowLabel;
 class TileImage;
 
@@ -32,7 +32,7 @@ public:
     // centred) followed by what the scoring run wrote.
     void showSheet(const ScoreSheet& sheet);
 
-    LabelButton* lblOk() const { return lblOk_; }
+    ClickLabel* lblOk() const { return lblOk_; }
 
 signals:
     // The OK, by click or by Enter while the OK shows.
@@ -63,7 +63,7 @@ private:
     std::array<QLabel*, kYakuCells> lblYaku_{};
     std::array<QLabel*, kYakuCells> lblYakuHan_{};
     QLabel *lblManganName_, *lblLastAgariScore_;
-    LabelButton* lblOk_;
+    ClickLabel* lblOk_;
     ShadowLabel* lblDekaYakuman_;  // drawn with its shadow lblDekaYakumanShadow
 };
 

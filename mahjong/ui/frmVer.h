@@ -7,7 +7,7 @@
 
 namespace zenvale {
 
-class LabelButton;
+class ClickLabel;
 class ShadowLabel;
 
 class frmVer : public QDialog {
@@ -17,7 +17,7 @@ public:
 
     ShadowLabel* lblTitle() const { return lblTitle_; }
     ShadowLabel* lblVersion() const { return lblVersion_; }
-    LabelButton* lblOk() const { return lblOk_; }
+    ClickLabel* lblOk() const { return lblOk_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -26,7 +26,7 @@ protected:
 private:
     ShadowLabel* lblTitle_;
     ShadowLabel* lblVersion_;
-    LabelButton* lblOk_;
+    ClickLabel* lblOk_;
 };
 
 }  // namespace zenvale

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "frmScore.h"
-#include "label_button.h"
+#include "table_widgets.h"
 #include "shadow_label.h"
 #include "tile_image.h"
 #include "window_samples.h"
