@@ -20,7 +20,6 @@
 #include "frmScore.h"
 #include "game_controller.h"
 #include "input.h"
-#include "label_button.h"
 #include "table.h"
 #include "table_widgets.h"
 
