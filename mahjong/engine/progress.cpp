@@ -25,7 +25,7 @@ void showWindow(Table& t, WindowId w, bool visible) {
 }
 
 // Steps shared by the OK of the table window and of the score window.
-void okAfterHand(Table& t, bool fromScoreWindow) {
+void okAfterHand(Table& t) {
     GameState& st = t.st;
     showWindow(t, WindowId::frmInfo, false);
     st.info.bOkShown = st.bHanchanEnd;
@@ -35,7 +35,6 @@ void okAfterHand(Table& t, bool fromScoreWindow) {
         showWindow(t, WindowId::frmDisp, false);
         showWindow(t, WindowId::frmHand, false);
         showWindow(t, WindowId::frmScore, false);
-        if (fromScoreWindow) ++st.iTotalHanchan;
         return;
     }
     t.view.setBusyCursor(true);
@@ -75,6 +74,8 @@ void fnHanchanEnd(Table& t) {
     GameState& st = t.st;
     InfoBoard& info = st.info;
     st.bHanchanEnd = true;
+    // Every finished game counts, however its last hand ended, together with its placing.
+    countUp(st.iTotalHanchan);
     info.lblBa = "成績";
     info.lblKyoku.clear();
     info.lblHonba = "半荘終了";
@@ -98,7 +99,7 @@ void fnHanchanEnd(Table& t) {
 
     int r = 1;
     for (int i = 1; i <= 4; ++i) {
-        if (seatAt[i] == 1) ++st.iRankCount[r];
+        if (seatAt[i] == 1) countUp(st.iRankCount[r]);
         InfoRow& row = info.shown[i];
         row.lblOya = std::to_string(r);
         row.lblName = st.sPlayerName[i];
@@ -117,12 +118,12 @@ void fnDispOkClick(Table& t) {
     if (!st.bOkShown) return;
     st.bOkShown = false;
     t.view.showOkButton(false);
-    okAfterHand(t, false);
+    okAfterHand(t);
 }
 
 void fnScoreOkClick(Table& t) {
     if (!t.st.windows.frmScore) return;
-    okAfterHand(t, true);
+    okAfterHand(t);
 }
 
 void fnInfoOkClick(Table& t) {
