@@ -1,9 +1,10 @@
 # Everyday commands. Each installs what is missing first (scripts/deps.sh).
 JOBS   ?= $(shell nproc)
 CMAKE  := cmake
+PREFIX ?= /usr/local
 SHOTS  := build/shots
 
-.PHONY: all deps debug release asan run run-tessaro test bench shots soak format clean
+.PHONY: all deps debug release asan run run-tessaro test bench shots soak install package format clean
 
 all: debug
 
@@ -45,6 +46,15 @@ shots: release
 # The long runs, under the address and undefined sanitizers.
 soak: asan
 	cd build/asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L soak
+
+# Installs the games, tools, menu entries, icons and manual pages under PREFIX (and DESTDIR).
+install: release
+	$(CMAKE) --install build/release --prefix $(PREFIX)
+
+# The Debian package build/release/zenvale_<version>_<arch>.deb.
+package: release
+	cd build/release && cpack -G DEB
+	@ls build/release/zenvale_*.deb
 
 format:
 	@find mahjong linkpuzzle tools art -name '*.cpp' -o -name '*.h' | xargs -r clang-format -i

@@ -10,6 +10,7 @@ PACKAGES="
   fonts-ipafont-gothic fontconfig
   xvfb xauth
   clang-format valgrind python3
+  desktop-file-utils appstream man-db dpkg-dev file
 "
 
 missing=""

@@ -1,16 +1,17 @@
 // Tessaro, the tile-link solitaire.
 //
 //   tessaro                      play
+//   tessaro --help, --version    the usual answers, without opening a window
 //   tessaro --quit-after-show    print the time from process start to the first painted window
 //                                and the peak resident memory, then exit
 //   tessaro --measure-idle=N     start a game, let it run N seconds untouched, print the CPU
 //                                time used meanwhile, then exit
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -56,19 +57,75 @@ long peakRssKiB() {
     return u.ru_maxrss;
 }
 
+// The program's options, in the usual form.
+struct Options {
+    QCommandLineOption quitAfterShow{QStringLiteral("quit-after-show"),
+                                     QStringLiteral("Print the start-up time and peak memory once the window is "
+                                                    "painted, then exit.")};
+    QCommandLineOption measureIdle{QStringLiteral("measure-idle"),
+                                   QStringLiteral("Start a game, leave it untouched for <seconds>, print the CPU time "
+                                                  "used meanwhile, then exit."),
+                                   QStringLiteral("seconds")};
+
+    void describe(QCommandLineParser& parser) const {
+        // Qt's own options are single-dash words (-style, -reverse): never read them as -s -t ...
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(
+            QStringLiteral("Tessaro: tile-link solitaire. Remove pairs of equal tiles joined by at most three "
+                           "straight lines, against a ten-minute clock."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOption(quitAfterShow);
+        parser.addOption(measureIdle);
+    }
+};
+
+void nameProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
+}
+
+// Before the QApplication exists: --help and --version answer and end the program without a
+// display. Other faults wait for the QApplication, which takes out the window system's options.
+void answerHelpAndVersion(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    Options().describe(parser);
+    parser.parse(arguments);
+    // --help-all lists the window system's options too, so it waits for the QApplication.
+    const bool help = parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("help-all"));
+    const bool version = parser.isSet(QStringLiteral("version"));
+    if (!help && !version) return;
+    QCoreApplication app(argc, argv);
+    nameProgram();
+    if (version) parser.showVersion();
+    parser.showHelp();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool quitAfterShow = false;
-    int idleSeconds = 0;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--quit-after-show") == 0) quitAfterShow = true;
-        else if (std::strncmp(argv[i], "--measure-idle=", 15) == 0) idleSeconds = std::atoi(argv[i] + 15);
-    }
-
+    answerHelpAndVersion(argc, argv);
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Tessaro"));
+    nameProgram();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zenvale.Tessaro"));
     app.setWindowIcon(QIcon(QStringLiteral(":/art/tessaro-icon.svg")));
+
+    const Options options;
+    QCommandLineParser parser;
+    options.describe(parser);
+    parser.process(app);
+    const bool quitAfterShow = parser.isSet(options.quitAfterShow);
+    int idleSeconds = 0;
+    if (parser.isSet(options.measureIdle)) {
+        bool ok = false;
+        idleSeconds = parser.value(options.measureIdle).toInt(&ok);
+        if (!ok || idleSeconds < 1) {
+            std::fprintf(stderr, "tessaro: --measure-idle takes a whole number of seconds, 1 or more\n");
+            return 1;
+        }
+    }
 
     tessaro::QtClock clock;
     tessaro::QtPump pump;

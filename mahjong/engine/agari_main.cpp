@@ -5,6 +5,8 @@
 #include "payment.h"
 #include "progress.h"
 #include "score_run.h"
+#include "screen_update.h"
+#include "seating.h"
 #include "sort.h"
 #include "state.h"
 #include "table.h"
@@ -13,27 +15,20 @@
 
 namespace zenvale {
 
-std::string firstChars(const std::string& text, int n) {
-    std::size_t i = 0;
-    for (int c = 0; c < n && i < text.size(); ++c) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    }
-    return text.substr(0, i);
-}
-
 void fnAgariSheetFill(GameState& st, int iPlace, TileCode sSutehai) {
     ScoreSheet& s = st.score;
     s.lblReach = st.bReach[iPlace] ? std::string(sheet::kReach) : std::string();
     fnDoraBaseMake(s, st);
 
-    s.lblBa = firstChars(st.lblKyoku, 2);
-    s.lblHouse = st.lblHouse[iPlace];
+    s.lblBa = roundName(st);
+    s.sBaKaze = roundWind(st);
+    s.lblHouse = houseLabel(st, iPlace);
+    s.sJiKaze = seatWind(st, iPlace);
     if (st.bTumoAgari) {
         s.lblFurikomi = sheet::kTumo;
     } else {
         const int from = st.iFromPlace;
-        s.lblFurikomi = "ロン(" + (from >= 1 && from <= 4 ? st.lblHouse[from] : std::string()) + ")";
+        s.lblFurikomi = "ロン(" + (from >= 1 && from <= 4 ? houseLabel(st, from) : std::string()) + ")";
     }
 
     s.lstHaiPai.clear();
@@ -53,20 +48,14 @@ void fnAgariMain(Table& t, int iPlace, TileCode sSutehai) {
     if (iPlace < 1 || iPlace > 4) return;
     st.iTurnPlace = static_cast<std::int16_t>(iPlace);
 
-    if (iPlace != 1) {  // a computer winner's hand is shown face up
-        const bool keep = st.bEnemyOpen;
-        st.bEnemyOpen = true;
-        t.view.fnDispTehai(st, iPlace);
-        st.bEnemyOpen = keep;
-    }
+    if (iPlace != 1) revealHand(t, iPlace);  // a computer winner's hand is shown face up
 
     if (!st.bTumoAgari && fnFuritenAgariChk(st, iPlace)) {
         fnFuriten(t, iPlace);
         return;
     }
 
-    st.windows.frmScore = false;
-    t.view.showWindow(WindowId::frmScore, false);
+    showWindow(t, WindowId::frmScore, false);
     if (st.bReach[iPlace]) fnDispUraDora(t);
     fnAgariSheetFill(st, iPlace, sSutehai);
 
@@ -76,7 +65,7 @@ void fnAgariMain(Table& t, int iPlace, TileCode sSutehai) {
     }
     fnCalcMain2(st);
 
-    if (st.lblOyaKo[iPlace] != "親") {
+    if (iPlace != st.iOya) {
         ++st.iKyoku;
         st.iHonba = 0;
     } else {
@@ -85,9 +74,8 @@ void fnAgariMain(Table& t, int iPlace, TileCode sSutehai) {
     fnDispInfo(t);
 
     fnWait(t, 1);
-    t.view.showScoreSheet(st.score);
-    st.windows.frmScore = true;
-    t.view.showWindow(WindowId::frmScore, true);
+    showScoreSheet(t);
+    showWindow(t, WindowId::frmScore, true);
 }
 
 }  // namespace zenvale

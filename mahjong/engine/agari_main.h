@@ -3,8 +3,6 @@
 // furiten rule, fills the score sheet with the winning hand, runs the two scoring passes (or
 // the no-yaku penalty), moves the hand counters and shows the score window.
 
-#include <string>
-
 #include "tile.h"
 
 namespace zenvale {
@@ -18,10 +16,8 @@ struct Table;
 void fnAgariMain(Table& t, int iPlace, TileCode sSutehai);
 
 // Steps of the declared win that fill the score sheet from the state: lblReach, lstDoraBase,
-// lblBa, lblHouse, lblFurikomi, the sorted winning hand, lblAgariHai and the meld copies.
+// lblBa and the round wind, lblHouse and the winner's seat wind, lblFurikomi, the sorted winning
+// hand, lblAgariHai and the meld copies.
 void fnAgariSheetFill(GameState& st, int iPlace, TileCode sSutehai);
-
-// The first `n` characters (code points) of a UTF-8 text.
-std::string firstChars(const std::string& text, int n);
 
 }  // namespace zenvale

@@ -6,31 +6,23 @@
 #include "chi_select.h"
 #include "meld.h"
 #include "riichi.h"
+#include "screen_update.h"
+#include "seating.h"
 #include "table.h"
 #include "tenpai.h"
+#include "texts.h"
 #include "turn.h"
 
 namespace zenvale {
 
 namespace {
 
-// The first character of a text read as a tile code: the wind or dragon it names ("東" of
-// "東家" or of "東場  1局"), else the empty code. A one-character tile code is always an honour.
-TileCode firstCharTile(const std::string& text) {
-    static constexpr TileCode kHonours[] = {tiles::Ton, tiles::Nan, tiles::Sha, tiles::Pei,
-                                            tiles::Haku, tiles::Hatsu, tiles::Chun};
-    for (TileCode h : kHonours)
-        if (std::string_view(text).starts_with(h.text())) return h;
-    return TileCode();
-}
-
 // Asks the human about the offered tile: the discarder's seat wind, the claim's text, the
 // action word; the tile is shown while the question is open.
-bool askHuman(Table& t, const char* text, const char* word) {
-    GameState& st = t.st;
-    t.view.fnDispWhatPai(offeredTile(t), true);
-    const bool yes = askYesNo(t, st.lblHouse[st.iTurnPlace] + text, word);
-    t.view.fnDispWhatPai(offeredTile(t), false);
+bool askHuman(Table& t, const char* text, Question question) {
+    fnDispWhatPai(t, offeredTile(t), true);
+    const bool yes = askYesNo(t, houseLabel(t.st, t.st.iTurnPlace) + text, question);
+    fnDispWhatPai(t, offeredTile(t), false);
     return yes;
 }
 
@@ -86,12 +78,12 @@ bool fnWhoRon(Table& t) {
         const WaitList& waits = st.lstTenpaiChk[seat];
         for (int e = 0; e < waits.size(); ++e) {
             if (waits[e] != tile) continue;
-            if (seat == 1 && !askHuman(t, "の捨て牌をロンしますか？", "ロン")) {
+            if (seat == 1 && !askHuman(t, text::kAskRon, Question::ron)) {
                 if (st.bKyokuEnd) return false;  // the game was abandoned during the question
                 continue;
             }
-            setDekaMoji(t, seat, "ロン", true);
-            setDekaMoji(t, discarder, "放銃", true);
+            setDekaMoji(t, seat, text::kRon, true);
+            setDekaMoji(t, discarder, text::kHoujuu, true);
             // A riichi declared with this very discard is taken back before the win is scored.
             if (discarder == 1) fnReachWithdraw(t);
             st.iFromPlace = static_cast<SeatNo>(discarder);
@@ -112,7 +104,7 @@ bool fnWhoKan(Table& t) {
     const int seat = firstClaimant(st, st.lstNakeruPaiKan, tile);
     if (seat == 0) return false;
     if (seat == 1) {
-        if (!askHuman(t, "の捨て牌をカンしますか？", "カン")) return false;
+        if (!askHuman(t, text::kAskKan, Question::kan)) return false;
     } else {
         const bool fanpai = fnChkFanpai(t, tile, seat);
         if (st.bTenpai[seat] || !fanpai || !fnChkSudeNaki(t, seat)) return false;
@@ -133,7 +125,7 @@ bool fnWhoPon(Table& t) {
     const int seat = firstClaimant(st, st.lstNakeruPaiPon, tile);
     if (seat == 0) return false;
     if (seat == 1) {
-        if (!askHuman(t, "の捨て牌をポンしますか？", "ポン")) return false;
+        if (!askHuman(t, text::kAskPon, Question::pon)) return false;
         st.iFromPlace = static_cast<SeatNo>(discarder);
         fnPonErase(t, tile, 1);
         fnIppatuErase(t);
@@ -162,13 +154,13 @@ bool fnWhoTii(Table& t) {
         t.view.pumpEvents();
         if (st.lstTiiSelect.empty()) return false;  // no two tiles to go with it
         if (seat == 1) {
-            if (!askHuman(t, "の捨て牌をチーしますか？", "チー")) return false;
+            if (!askHuman(t, text::kAskChi, Question::chi)) return false;
             st.iFromPlace = static_cast<SeatNo>(discarder);
             int c = 1;
             const int count = st.lstTiiSelect.size();
             if (count >= 2) {
-                t.view.fnDispTiiSelect(st);
-                c = askCombination(t, "チ組", count);
+                fnDispTiiSelect(t);
+                c = askCombination(t, Question::chiChoice, count);
                 if (c == 0) return false;
             }
             fnTiiErase(t, tile, st.lstTiiSelect[c - 1], 1);
@@ -186,15 +178,14 @@ bool fnWhoTii(Table& t) {
 }
 
 bool isValueTile(const GameState& st, TileCode sPai, int iPlace) {
-    return sPai == tiles::Haku || sPai == tiles::Hatsu || sPai == tiles::Chun ||
-           sPai == firstCharTile(st.lblHouse[iPlace]) || sPai == firstCharTile(st.lblKyoku);
+    return sPai == tiles::Haku || sPai == tiles::Hatsu || sPai == tiles::Chun || sPai == seatWind(st, iPlace) ||
+           sPai == roundWind(st);
 }
 
 bool fnChkFanpai(Table& t, TileCode sSutehaiTemp, int iPlace) {
     GameState& st = t.st;
     const bool value = isValueTile(st, sSutehaiTemp, iPlace);
-    st.lblComent[iPlace] = value ? "「役牌ね。」" : "";
-    t.view.showComent(iPlace, st.lblComent[iPlace]);
+    setComent(t, iPlace, value ? text::kSaysValueTile : "");
     return value;
 }
 

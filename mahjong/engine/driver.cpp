@@ -1,6 +1,6 @@
 #include "driver.h"
 
-#include "game_start.h"
+#include "input.h"
 #include "progress.h"
 #include "table.h"
 #include "turn.h"
@@ -16,16 +16,17 @@ int discardRightmost(const Table& t) {
 
 void playHumanTurns(Table& t, const HumanDiscardPolicy& policy) {
     GameState& st = t.st;
-    while (!st.bKyokuEnd && st.bHandTilesEnabled && st.lblRetFunction == "打牌") fnSuteClick(t, policy(t));
+    while (!st.bKyokuEnd && t.screen.controls.handTiles && t.screen.table.question == Question::discard)
+        fnSuteClick(t, policy(t));
 }
 
 void startGame(Table& t) { cmdInitialize_Click(t); }
 
 void finishHand(Table& t) {
-    if (t.st.windows.frmScore)
+    if (t.screen.windows.frmScore)
         fnScoreOkClick(t);
     else
-        fnDispOkClick(t);
+        fnOkClick(t);
 }
 
 }  // namespace zenvale

@@ -4,15 +4,15 @@
 
 #include "progress.h"
 #include "score_split.h"
+#include "screen_update.h"
 #include "state.h"
 #include "table.h"
+#include "texts.h"
 #include "turn.h"
 
 namespace zenvale {
 
 namespace {
-
-const std::string kOya = "親";
 
 // The steps common to both penalties; `bOya` is the offender's dealer test of the caller.
 void penalty(Table& t, int iPlace, const std::string& word, bool bOya) {
@@ -30,10 +30,8 @@ void penalty(Table& t, int iPlace, const std::string& word, bool bOya) {
     fnPenaltyPay(st, iPlace, bOya);
     st.iReachStick = static_cast<std::int16_t>(st.iReachStick + fnReachCount(st));
     fnDispInfo(t);
-    st.bOkShown = true;
-    t.view.showOkButton(true);
-    setPrompt(t, "ＯＫボタンを押して下さい");
-    setQuestionKind(t, "OK");
+    showOkButton(t, true);
+    setPrompt(t, text::kPressOk, Question::ok);
 }
 
 }  // namespace
@@ -53,15 +51,15 @@ void fnPenaltyPay(GameState& st, int iPlace, bool bOffenderOya) {
         else if (bOffenderOya)
             change = 4000;
         else
-            change = st.lblOyaKo[seat] == kOya ? 4000 : 2000;
+            change = seat == st.iOya ? 4000 : 2000;
         st.lScore[seat] += change;
         st.lblPlusMinus[seat] = pointChangeText(change);
     }
 }
 
-void fnFuriten(Table& t, int iPlace) { penalty(t, iPlace, "振り聴", t.st.lblOyaKo[iPlace] == kOya); }
+void fnFuriten(Table& t, int iPlace) { penalty(t, iPlace, text::kFuriten, iPlace == t.st.iOya); }
 
-void fnYakunasi(Table& t, int iPlace) { penalty(t, iPlace, "役なし", t.st.score.lblHouse == "東家"); }
+void fnYakunasi(Table& t, int iPlace) { penalty(t, iPlace, text::kNoYaku, t.st.score.sJiKaze == tiles::Ton); }
 
 bool fnMenzenChk(const GameState& st, int iPlace) {
     for (int k = 1; k <= 4; ++k) {

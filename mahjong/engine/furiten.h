@@ -22,7 +22,7 @@ bool fnMenzenChk(const GameState& st, int iPlace);
 bool fnMenzenChk(Table& t, int iPlace);
 
 // The penalty payments alone: change labels and points of every seat; `bOffenderOya` tells
-// whether the offender is the dealer, the other seats' dealer mark comes from lblOyaKo.
+// whether the offender is the dealer, the other seats pay as dealer (iOya) or not.
 void fnPenaltyPay(GameState& st, int iPlace, bool bOffenderOya);
 
 }  // namespace zenvale

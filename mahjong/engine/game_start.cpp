@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "input.h"
 #include "progress.h"
+#include "screen_update.h"
+#include "seating.h"
 #include "table.h"
+#include "texts.h"
 #include "turn.h"
 #include "wall.h"
 
@@ -15,7 +19,7 @@ void fnLoadIni(Table& t) {
     st.sKaze = {TileCode(), tiles::Ton, tiles::Nan, tiles::Sha, tiles::Pei};
     st.sSangen = {TileCode(), tiles::Haku, tiles::Hatsu, tiles::Chun};
     fnPaiTableMake(t);
-    st.sPlayerName[1] = "Player";
+    st.sPlayerName[1] = text::kDefaultPlayerName;
 }
 
 void fnPaiTableMake(Table& t) {
@@ -43,8 +47,8 @@ void fnMakeJyun(Table& t) {
 
 void cmdInitialize_Click(Table& t) {
     GameState& st = t.st;
-    View& v = t.view;
-    v.setBusyCursor(true);
+    InfoBoard& info = t.screen.info;
+    setBusyCursor(t, true);
     st.bHanchanEnd = false;
     st.iKyoku = 1;
     st.iStartOya = static_cast<SeatNo>(t.randInt(4, 1));
@@ -52,26 +56,21 @@ void cmdInitialize_Click(Table& t) {
     st.iReachStick = 0;
     for (int s = 1; s <= 4; ++s) st.lScore[s] = 25000;
     fnMakeJyun(t);
-    v.showFaces(st);
     st.bEnemyOpen = false;
 
-    st.windows.frmInfo = false;
-    v.showWindow(WindowId::frmInfo, false);
-    st.info.bOkShown = false;
-    st.info.lblMessage = "しばらくお待ち下さい。";
+    showWindow(t, WindowId::frmInfo, false);
+    info.bOkShown = false;
+    info.lblMessage = text::kPleaseWait;
 
-    static const char* const kOpponent[5] = {"", "", "Orvena", "Lusvenna", "Pimmra"};
-    for (int k = 2; k <= 4; ++k) st.sPlayerName[st.iJyun[k]] = kOpponent[k];
+    for (int k = 2; k <= 4; ++k) st.sPlayerName[st.iJyun[k]] = text::kOpponents[k - 2];
     for (int s = 1; s <= 4; ++s) {
         st.lblPlusMinus[s].clear();
-        st.info.hidden[s].lblName = st.sPlayerName[s];
+        info.hidden[s].lblName = st.sPlayerName[s];
     }
     fnDispInfo(t);
-    st.windows.frmInfo = true;
-    v.showWindow(WindowId::frmInfo, true);
-    st.windows.frmMain = false;
-    v.showWindow(WindowId::frmMain, false);
-    v.showPlayerNames(st);
+    showWindow(t, WindowId::frmInfo, true);
+    showWindow(t, WindowId::frmMain, false);
+    showPlayerNames(t);
 
     fnInitialize(t);
     fnHaipaiStart(t);
@@ -79,7 +78,6 @@ void cmdInitialize_Click(Table& t) {
 
 void fnInitialize(Table& t) {
     GameState& st = t.st;
-    View& v = t.view;
     countUp(st.iTotalKyoku);
     for (int s = 1; s <= 4; ++s) {
         st.lstSuteHai[s].clear();
@@ -93,49 +91,16 @@ void fnInitialize(Table& t) {
     st.bReachDeclare = false;
     st.bHumanReach = false;
 
-    // Table window: banner and OK hidden, dora backs, comments, scores, captions, sticks.
-    st.bRyuKyokuShown = false;
-    st.bOkShown = false;
-    for (int s = 1; s <= 4; ++s) {
-        if (s >= 2) st.lblComent[s].clear();
-        st.bDekaMojiShown[s] = false;
-        st.bReach[s] = false;
-    }
+    for (int s = 1; s <= 4; ++s) st.bReach[s] = false;
     st.iKanCount = 0;
     for (int s = 1; s <= 4; ++s) st.sTehai[s] = HandSlots{};
-
-    st.lblTebanInfo.clear();
-    st.lblPaiRest.clear();
-    st.lblRetFunction.clear();
-    st.lblKyoku = (st.iKyoku < 5 ? "東場  " + std::to_string(st.iKyoku) : "南場  " + std::to_string(st.iKyoku - 4)) + "局";
-    st.lblHonba = st.iHonba < 1 ? std::string() : std::to_string(st.iHonba) + "本場";
-    st.lblReachCount = "x " + std::to_string(st.iReachStick);
-    st.bKanButtonShown = false;
-    st.bReachButtonShown = false;
-    st.bYesNoShown = false;
-    st.bHandTilesEnabled = false;
     for (int s = 1; s <= 4; ++s) {
         st.bTenpai[s] = false;
         st.bIppatu[s] = false;
         st.bDoubleReach[s] = false;
     }
-
-    v.resetTable(st);
-    v.showRyuKyoku(false);
-    v.showOkButton(false);
-    for (int s = 1; s <= 4; ++s) {
-        if (s >= 2) v.showComent(s, st.lblComent[s]);
-        v.showScore(s, st.lScore[s]);
-        v.showDekaMoji(s, st.lblDekaMoji[s], false);
-    }
-    v.showPrompt(st.lblTebanInfo);
-    v.showPaiRest(st.lblPaiRest);
-    v.showQuestionKind(st.lblRetFunction);
-    v.showHandLabels(st);
-    v.showKanButton(false);
-    v.showReachButton(false);
-    v.showYesNo(false);
-    v.enableHandTiles(false);
+    // The table window afresh, the choice pictures of a question left open included.
+    resetTable(t);
 
     fnYamaMake(t);
     fnPaiMix(t);
@@ -144,15 +109,8 @@ void fnInitialize(Table& t) {
 
 void fnOyaGime(Table& t) {
     GameState& st = t.st;
-    st.iOya = static_cast<SeatNo>((st.iStartOya + st.iKyoku - 2) % 4 + 1);
-    st.lblOyaKo[st.iOya] = "親";
-    st.lblHouse[st.iOya] = "東家";
-    for (int k = 2; k <= 4; ++k) {
-        const int j = wrapSeat(st.iOya + k - 1);
-        st.lblOyaKo[j] = "子";
-        st.lblHouse[j] = st.sKaze[k].str() + "家";
-    }
-    t.view.showSeatWinds(st);
+    st.iOya = static_cast<SeatNo>(dealerOfHand(st));
+    showSeatWinds(t);
     t.view.pumpEvents();
 }
 

@@ -9,8 +9,7 @@ struct Table;
 // sPlayerName(1) := "Player".
 void fnLoadIni(Table& t);
 void fnPaiTableMake(Table& t);
-// Game start ("スタート(&S)"): scores, first dealer, seating, standings, first hand.
-void cmdInitialize_Click(Table& t);
+// Game start ("スタート(&S)"), cmdInitialize_Click, is an input (input.h).
 // Seats of the three opponents: 51 random exchanges of iJyun(2..4).
 void fnMakeJyun(Table& t);
 // Hand start: clears the per-hand state, new wall, dealer and seat winds.

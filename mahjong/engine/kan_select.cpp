@@ -1,6 +1,8 @@
 #include "kan_select.h"
 
+#include "input.h"
 #include "meld.h"
+#include "screen_update.h"
 #include "sort.h"
 #include "table.h"
 #include "turn.h"
@@ -41,8 +43,8 @@ void fnKanSelect(Table& t) {
     if (count == 0) return;
     int a = 1;
     if (count >= 2) {
-        t.view.fnDispKanSelect(st);
-        a = askCombination(t, "カ組", count);
+        fnDispKanSelect(t);
+        a = askCombination(t, Question::kanChoice, count);
         if (a == 0) return;
     }
     fnKanWork(t, st.lstNakeruPaiKan[1][a - 1], 1);
@@ -50,11 +52,9 @@ void fnKanSelect(Table& t) {
 
 void fnKanClick(Table& t) {
     GameState& st = t.st;
-    if (!st.bKanButtonShown || st.bKyokuEnd) return;
-    st.bHandTilesEnabled = false;
-    t.view.enableHandTiles(false);
-    st.bKanButtonShown = false;
-    t.view.showKanButton(false);
+    if (!t.screen.controls.kan || st.bKyokuEnd) return;
+    enableHandTiles(t, false);
+    showKanButton(t, false);
     fnKanSelect(t);
     if (!st.bKyokuEnd) fnSutehaiAfterKan(t);
 }

@@ -18,10 +18,6 @@ void kanCandidates(const HandSlots& sTehai, const std::array<MeldList, 5>& naki,
 bool fnKanChk(Table& t, int iPlace);
 // The human's kan: asks for the candidate when there are several ("カ組"), then fnKanWork.
 void fnKanSelect(Table& t);
-// The kan button of the human ("カン (&Z)"): hides the button, disables the hand tiles, makes
-// the kan (fnKanSelect) and, unless the replacement tile won, prompts for the discard again.
-// Does nothing while the button is hidden.
-void fnKanClick(Table& t);
 // A computer seat's pick: entry Int(Rnd x count) of lstNakeruPaiKan(iPlace).
 TileCode fnKanSelectCPU(Table& t, int iPlace);
 

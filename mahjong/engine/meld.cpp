@@ -1,6 +1,7 @@
 #include "meld.h"
 
 #include "kan_select.h"
+#include "screen_update.h"
 #include "sort.h"
 #include "table.h"
 #include "turn.h"
@@ -11,9 +12,9 @@ namespace {
 
 // Redraw the melds, sort the hand and redraw it, let pending events run.
 void afterMeld(Table& t, int iPlace) {
-    t.view.fnDispNaki(t.st, iPlace);
+    fnDispNaki(t, iPlace);
     fnRiPai(t, iPlace);
-    t.view.fnDispTehai(t.st, iPlace);
+    fnDispTehai(t, iPlace);
     t.view.pumpEvents();
 }
 
@@ -90,13 +91,9 @@ void fnKanWork(Table& t, TileCode sPai, int iPlace) {
 void fnSutehaiAfterKan(Table& t) {
     GameState& st = t.st;
     if (st.bKyokuEnd) return;
-    st.bHandTilesEnabled = true;
-    t.view.enableHandTiles(true);
+    enableHandTiles(t, true);
     fnPleaseDapai(t);
-    if (!st.bHumanReach && fnKanChk(t, 1)) {
-        st.bKanButtonShown = true;
-        t.view.showKanButton(true);
-    }
+    if (!st.bHumanReach && fnKanChk(t, 1)) showKanButton(t, true);
 }
 
 }  // namespace zenvale

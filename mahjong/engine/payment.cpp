@@ -9,8 +9,6 @@ namespace zenvale {
 
 namespace {
 
-const std::string kOyaText = "親";
-constexpr std::string_view kTonKa = "東家";
 
 struct LimitRow {
     std::string_view name;
@@ -126,7 +124,7 @@ void fnScoreMove(GameState& st) {
                 payWinner();
                 continue;
             }
-            const std::int32_t p = (st.lblOyaKo[seat] == kOyaText ? s.lblOyaBarai : s.lblKoBarai) + 100 * honba;
+            const std::int32_t p = (seat == st.iOya ? s.lblOyaBarai : s.lblKoBarai) + 100 * honba;
             st.lScore[seat] -= p;
             st.lblPlusMinus[seat] = pointChangeText(-p);
         }
@@ -143,7 +141,7 @@ void fnScoreMove(GameState& st) {
 
 void fnCalcMain2(GameState& st) {
     ScoreSheet& s = st.score;
-    const bool bOya = s.lblHouse == kTonKa;
+    const bool bOya = s.sJiKaze == tiles::Ton;
     s.iScoreTraceCount = 0;
     if (s.iYakuDispCount > 0 && s.yakuCells[0].han == 0) {
         fnyakumanWork(s, bOya);

@@ -10,6 +10,7 @@
 #include "meld.h"
 #include "progress.h"
 #include "riichi.h"
+#include "screen_update.h"
 #include "table.h"
 #include "turn.h"
 
@@ -59,15 +60,14 @@ void countersOnlyAgari(Table& t, int iPlace, TileCode) {
     GameState& st = t.st;
     st.iTurnPlace = static_cast<std::int16_t>(iPlace);
     st.iReachStick += fnReachCount(st);
-    if (st.lblOyaKo[iPlace] != "親") {
+    if (iPlace != st.iOya) {
         ++st.iKyoku;
         st.iHonba = 0;
     } else {
         ++st.iHonba;
     }
     fnDispInfo(t);
-    st.windows.frmScore = true;
-    t.view.showWindow(WindowId::frmScore, true);
+    showWindow(t, WindowId::frmScore, true);
 }
 
 }  // namespace

@@ -5,31 +5,23 @@
 #include <string>
 
 #include "game_start.h"
+#include "input.h"
+#include "screen_update.h"
+#include "seating.h"
 #include "table.h"
+#include "texts.h"
 #include "wall.h"
 
 namespace zenvale {
 
 namespace {
 
-void showWindow(Table& t, WindowId w, bool visible) {
-    WindowFlags& f = t.st.windows;
-    switch (w) {
-        case WindowId::frmMain: f.frmMain = visible; break;
-        case WindowId::frmDisp: f.frmDisp = visible; break;
-        case WindowId::frmInfo: f.frmInfo = visible; break;
-        case WindowId::frmScore: f.frmScore = visible; break;
-        case WindowId::frmHand: f.frmHand = visible; break;
-    }
-    t.view.showWindow(w, visible);
-}
-
 // Steps shared by the OK of the table window and of the score window.
 void okAfterHand(Table& t) {
     GameState& st = t.st;
     showWindow(t, WindowId::frmInfo, false);
-    st.info.bOkShown = st.bHanchanEnd;
-    t.view.showInfo(st.info);
+    t.screen.info.bOkShown = st.bHanchanEnd;
+    showInfo(t);
     showWindow(t, WindowId::frmInfo, true);
     if (st.bHanchanEnd) {
         showWindow(t, WindowId::frmDisp, false);
@@ -37,7 +29,7 @@ void okAfterHand(Table& t) {
         showWindow(t, WindowId::frmScore, false);
         return;
     }
-    t.view.setBusyCursor(true);
+    setBusyCursor(t, true);
     fnInitialize(t);
     showWindow(t, WindowId::frmScore, false);
     fnHaipaiStart(t);
@@ -47,7 +39,7 @@ void okAfterHand(Table& t) {
 
 void fnDispInfo(Table& t) {
     GameState& st = t.st;
-    InfoBoard& info = st.info;
+    InfoBoard& info = t.screen.info;
     if (st.iKyoku >= 9) {
         fnHanchanEnd(t);
         return;
@@ -57,28 +49,28 @@ void fnDispInfo(Table& t) {
             fnHanchanEnd(t);
             return;
         }
-    const int nextOya = (st.iStartOya + st.iKyoku - 2) % 4 + 1;
+    const int nextOya = dealerOfHand(st);
     for (int s = 1; s <= 4; ++s) {
         info.hidden[s].lblScore = std::to_string(st.lScore[s]);
-        info.hidden[s].lblOya = s == nextOya ? "親" : "";
+        info.hidden[s].lblOya = s == nextOya ? text::kDealerMark : "";
         info.hidden[s].lblPlusMinus = st.lblPlusMinus[s];
     }
     for (int j = 1; j <= 4; ++j) info.shown[j] = info.hidden[wrapSeat(st.iStartOya + j - 1)];
-    info.lblBa = st.iKyoku < 5 ? "東場" : "南場";
-    info.lblKyoku = std::to_string(st.iKyoku < 5 ? st.iKyoku : st.iKyoku - 4) + "局";
-    info.lblHonba = st.iHonba > 0 ? std::to_string(st.iHonba) + "本場" : "";
-    t.view.showInfo(info);
+    info.lblBa = roundName(st);
+    info.lblKyoku = std::to_string(handNumber(st)) + text::kHandSuffix;
+    info.lblHonba = honbaLabel(st);
+    showInfo(t);
 }
 
 void fnHanchanEnd(Table& t) {
     GameState& st = t.st;
-    InfoBoard& info = st.info;
+    InfoBoard& info = t.screen.info;
     st.bHanchanEnd = true;
     // Every finished game counts, however its last hand ended, together with its placing.
     countUp(st.iTotalHanchan);
-    info.lblBa = "成績";
+    info.lblBa = text::kResults;
     info.lblKyoku.clear();
-    info.lblHonba = "半荘終了";
+    info.lblHonba = text::kGameOver;
 
     const PerSeat<std::string> names = st.sPlayerName;
     // Which seat stands at each position; the human's placing is counted by seat, so a player
@@ -108,41 +100,38 @@ void fnHanchanEnd(Table& t) {
         if (i < 4 && st.lScore[i] != st.lScore[i + 1]) ++r;
     }
     st.sPlayerName = names;
-    info.lblMessage = "OKを押して下さい。";
+    info.lblMessage = text::kPressInfoOk;
     info.bOkShown = true;
-    t.view.showInfo(info);
+    showInfo(t);
 }
 
-void fnDispOkClick(Table& t) {
-    GameState& st = t.st;
-    if (!st.bOkShown) return;
-    st.bOkShown = false;
-    t.view.showOkButton(false);
+void fnOkClick(Table& t) {
+    if (!t.screen.controls.ok) return;
+    showOkButton(t, false);
     okAfterHand(t);
 }
 
 void fnScoreOkClick(Table& t) {
-    if (!t.st.windows.frmScore) return;
+    if (!t.screen.windows.frmScore) return;
     okAfterHand(t);
 }
 
 void fnInfoOkClick(Table& t) {
     GameState& st = t.st;
-    if (!st.windows.frmInfo || !st.info.bOkShown) return;
+    InfoBoard& info = t.screen.info;
+    if (!t.screen.windows.frmInfo || !info.bOkShown) return;
     if (st.bHanchanEnd) {
         showWindow(t, WindowId::frmMain, true);
     } else {
         st.iAnswer = kAnswerYes;
         showWindow(t, WindowId::frmHand, true);
-        t.view.handWindowRead(st);
-        t.view.handWindowCaption(st.lblKyoku + " " + st.lblHonba + "   " + st.lblHouse[1]);
+        fnReadPai(t);
+        setHandCaption(t);
         showWindow(t, WindowId::frmDisp, true);
-        st.info.lblMessage = "しばらくお待ち下さい。";
-        st.info.bOkShown = false;
+        info.lblMessage = text::kPleaseWait;
+        info.bOkShown = false;
     }
     showWindow(t, WindowId::frmInfo, false);
 }
-
-bool infoOkAwaited(const GameState& st) { return st.windows.frmInfo && st.info.bOkShown && !st.bHanchanEnd; }
 
 }  // namespace zenvale

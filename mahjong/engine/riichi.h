@@ -5,7 +5,8 @@
 // The human presses the button before discarding; the stick is shown at once (bReach(1)) and
 // bReachDeclare stays true until the declaring discard has been offered for ron. A computer seat
 // declares after its discard and the ron test of it, whenever it is tenpai with a closed hand.
-// fnReachCount (the sticks on the table) is in state.h.
+// fnReachCount (the sticks on the table) is in state.h; the riichi button, fnReachClick, is an
+// input (input.h).
 
 namespace zenvale {
 
@@ -17,9 +18,6 @@ void fnDispReach(Table& t, int iPlace);
 void fnDoubleReachChk(Table& t, int iPlace);
 // Ends every seat's ippatsu chance (a pon, chi or open kan was made).
 void fnIppatuErase(Table& t);
-// The human's riichi button (also the key R and a right-click on a hand tile): toggles the
-// stick of seat 1 and bReachDeclare. Does nothing while the button is hidden.
-void fnReachClick(Table& t);
 // After the declaring discard of the human went round without a ron: the riichi stands when the
 // hand waits (1000 points, ippatsu, double riichi), else the stick is taken back silently.
 void fnHumanReachSettle(Table& t);

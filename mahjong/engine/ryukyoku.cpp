@@ -3,31 +3,27 @@
 #include <string>
 
 #include "progress.h"
+#include "screen_update.h"
 #include "table.h"
+#include "texts.h"
 #include "turn.h"
 
 namespace zenvale {
 
 void fnRyuKyoku(Table& t) {
     GameState& st = t.st;
-    View& v = t.view;
 
-    st.bRyuKyokuShown = true;
-    v.showRyuKyoku(true);
+    showRyuKyoku(t, true);
     fnWait(t, 2);
-    st.bRyuKyokuShown = false;
-    v.showRyuKyoku(false);
+    showRyuKyoku(t, false);
 
     // Reveal the waiting computer hands; the others stay face down.
-    const bool enemyOpen = st.bEnemyOpen;
-    st.bEnemyOpen = true;
     for (int s = 2; s <= 4; ++s)
-        if (st.lblTenpai[s] == "聴牌") v.fnDispTehai(st, s);
-    st.bEnemyOpen = enemyOpen;
+        if (st.bTenpai[s]) revealHand(t, s);
 
     int w = 0;
     for (int s = 1; s <= 4; ++s) {
-        setDekaMoji(t, s, st.lblTenpai[s], true);
+        setDekaMoji(t, s, st.bTenpai[s] ? text::kTenpai : text::kNoten, true);
         w += st.bTenpai[s] ? 1 : 0;
     }
 
@@ -54,10 +50,8 @@ void fnRyuKyoku(Table& t) {
 
     fnDispInfo(t);
 
-    st.bOkShown = true;
-    v.showOkButton(true);
-    setPrompt(t, "ＯＫボタンを押して下さい");
-    setQuestionKind(t, "OK");
+    showOkButton(t, true);
+    setPrompt(t, text::kPressOk, Question::ok);
 }
 
 }  // namespace zenvale

@@ -13,19 +13,8 @@ namespace zenvale {
 
 namespace {
 
-// The first character (one code point) of a UTF-8 text as a tile code.
-TileCode firstCharTile(const std::string& text) {
-    if (text.empty()) return {};
-    const unsigned char c = static_cast<unsigned char>(text[0]);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (len > text.size()) len = text.size();
-    return TileCode::parse(std::string_view(text).substr(0, len));
-}
-
 // Clears what one run writes, so a sheet reused from the last win shows nothing stale.
 void resetRun(ScoreSheet& s) {
-    s.sBaKaze = firstCharTile(s.lblBa);
-    s.sJiKaze = firstCharTile(s.lblHouse);
     s.lblAtama = -1;
     for (int k = 1; k <= 4; ++k) {
         s.lblKumi[k] = -1;

@@ -15,8 +15,6 @@ namespace zenvale {
 
 namespace {
 
-constexpr std::array<const char*, 4> kWindHouse = {"東家", "南家", "西家", "北家"};
-
 bool validSeat(int s) { return s >= 1 && s <= 4; }
 
 // A type entry: one seat digit, optionally followed by "(" tile ")". Returns the seat (0 when the
@@ -139,13 +137,9 @@ std::string buildWinState(const WinScenario& w, GameState& st) {
     st.iOya = static_cast<SeatNo>(w.dealer);
     st.iStartOya = st.iOya;
     st.iKyoku = w.southRound ? 5 : 1;
-    st.lblKyoku = w.southRound ? "南場  1局" : "東場  1局";
     st.iHonba = static_cast<std::int16_t>(w.honba);
     st.iReachStick = static_cast<std::int16_t>(w.sticks);
     for (int s = 1; s <= 4; ++s) {
-        const int k = (s - w.dealer + 4) % 4;
-        st.lblHouse[s] = kWindHouse[k];
-        st.lblOyaKo[s] = k == 0 ? "親" : "子";
         st.lScore[s] = 25000;
         st.lblPlusMinus[s].clear();
     }
@@ -194,7 +188,7 @@ std::string buildWinState(const WinScenario& w, GameState& st) {
 int scoreWinHeadless(GameState& st) {
     const int r = fnCalcMain1(st);
     if (r == 0) {
-        fnPenaltyPay(st, st.iTurnPlace, st.score.lblHouse == "東家");
+        fnPenaltyPay(st, st.iTurnPlace, st.score.sJiKaze == tiles::Ton);
         st.iReachStick = static_cast<std::int16_t>(st.iReachStick + fnReachCount(st));
     } else {
         fnCalcMain2(st);

@@ -2,9 +2,8 @@
 // The one game-state object of Zenvale. Every procedure of the engine reads and writes it
 // directly; the windows only show it. Items keep the names the rules give them. Per-seat arrays
 // are indexed by the seat 1..4 (slot 0 unused); meld lists are indexed [k][seat] so that
-// lstNaki[k][s] reads as "lstNaki k of seat s". Besides the game items the object keeps the
-// texts and visibility flags of the table controls that the engine writes and later reads back
-// (captions, prompt line, question kind, buttons, standings window).
+// lstNaki[k][s] reads as "lstNaki k of seat s". What the windows show beyond these items (texts,
+// buttons, pictures, standings) is the screen model of screen.h.
 
 #include <array>
 #include <cstdint>
@@ -12,55 +11,15 @@
 
 #include "lists.h"
 #include "score_sheet.h"
+#include "seat.h"
 #include "tile.h"
 
 namespace zenvale {
-
-using SeatNo = std::int16_t;  // 1..4; seat 1 is the human
-constexpr int kSeats = 4;
-
-template <typename T>
-using PerSeat = std::array<T, kSeats + 1>;  // index 1..4
-
-// The seat after s in turn order (1 after 4).
-constexpr int nextSeat(int s) { return s % 4 + 1; }
-// Seat s wrapped into 1..4 (any integer).
-constexpr int wrapSeat(int s) { return ((s - 1) % 4 + 4) % 4 + 1; }
 
 // Answer codes of iAnswer.
 constexpr int kAnswerNone = 0;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
-
-// One row of the standings window ("得点表"): left column (dealer mark or placing), name,
-// points and change of the last hand, all as shown.
-struct InfoRow {
-    std::string lblOya;
-    std::string lblName;
-    std::string lblScore;
-    std::string lblPlusMinus;
-    bool operator==(const InfoRow&) const = default;
-};
-
-// The content of the standings window.
-struct InfoBoard {
-    PerSeat<InfoRow> hidden;  // by seat
-    PerSeat<InfoRow> shown;   // row j = 1..4, seats in turn order from the first dealer
-    std::string lblBa;        // "東場", "南場", "成績"
-    std::string lblKyoku;     // "1局" .. "4局", empty at the end
-    std::string lblHonba;     // "1本場" .., "半荘終了" at the end, or empty
-    std::string lblMessage;   // "しばらくお待ち下さい。" / "OKを押して下さい。"
-    bool bOkShown = false;
-};
-
-// Which windows are shown. The engine decides; the view follows.
-struct WindowFlags {
-    bool frmMain = true;    // title window
-    bool frmDisp = false;   // table window
-    bool frmInfo = false;   // standings window
-    bool frmScore = false;  // score window
-    bool frmHand = false;   // hand window
-};
 
 // play: a short list of one-digit numbers read as decimal texts (the discard choice's
 // lstToituChk and lstChkLevel). Entry i reads as its text, "" past the end; rebuilding the list
@@ -132,10 +91,7 @@ struct GameState {
     PerSeat<bool> bReach{};  // the riichi stick image of the seat is shown
     PerSeat<bool> bIppatu{};
     PerSeat<bool> bDoubleReach{};
-    PerSeat<std::string> lblOyaKo{};      // "親" / "子"
-    PerSeat<std::string> lblHouse{};      // "東家", "南家", ...
-    PerSeat<std::string> lblTenpai{};     // "聴牌" / "不聴"
-    PerSeat<std::string> lblPlusMinus{};  // "+3000", "-1000" or empty
+    PerSeat<std::string> lblPlusMinus{};  // change of the last hand, "+3000", "-1000" or empty
 
     // ---- Hands, melds, discards, wall ----
     PerSeat<HandSlots> sTehai{};     // sTehai[s][1..14]
@@ -169,27 +125,10 @@ struct GameState {
     std::array<std::int16_t, 5> iRankCount{};    // 1..4
     std::array<std::int16_t, 101> iYakuCount{};  // 1..100
 
-    // ---- Table window texts and controls the engine writes (and some it reads back) ----
-    int iHaiPaiSelect = -1;            // selected position of lstHaiPai(1) for the human's discard
-    std::string lblKyoku;              // hand label, e.g. "東場  1局"
-    std::string lblHonba;              // "1本場" or empty
-    std::string lblReachCount;         // "x 0"
-    std::string lblPaiRest;            // "残69牌" or empty
-    std::string lblTebanInfo;          // prompt line (and its shadow)
-    std::string lblRetFunction;        // question kind: "打牌", "和了", "ロン", ... "OK" or empty
-    PerSeat<std::string> lblDekaMoji{};  // big caption per seat (and its shadow)
-    PerSeat<bool> bDekaMojiShown{};
-    PerSeat<std::string> lblComent{};    // computer seat's remark
-    bool bRyuKyokuShown = false;       // the "流局" banner
-    bool bYesNoShown = false;          // lblYes / lblNo
-    bool bKanButtonShown = false;      // lblKan
-    bool bReachButtonShown = false;    // lblReachi
-    bool bOkShown = false;             // lblOk of the table window
-    bool bHandTilesEnabled = false;    // the human's 14 tile images take clicks
-    WindowFlags windows;
-    InfoBoard info;                    // standings window
+    // ---- The human's discard ----
+    int iHaiPaiSelect = -1;  // selected position of lstHaiPai(1)
 
-    // ---- Score window (the score sheet is added here by the scoring code) ----
+    // ---- Score window ----
     ScoreSheet score;  // frmScore: the record of the last win, filled by fnAgariMain and scoring
 };
 

@@ -1,10 +1,11 @@
 #pragma once
-// The context every engine procedure takes: the game state, the view, the random generator and
-// the clock, and the plug points through which the turn cycle reaches the procedures of calls,
-// riichi, the computer's discard choice and the declared win.
+// The context every engine procedure takes: the game state, the screen model the windows show,
+// the view, the random generator and the clock, and the plug points through which the turn cycle
+// reaches the procedures of calls, riichi, the computer's discard choice and the declared win.
 
 #include "platform.h"
 #include "plugs.h"
+#include "screen.h"
 #include "state.h"
 #include "view.h"
 
@@ -16,6 +17,7 @@ struct Table {
     Table& operator=(const Table&) = delete;
 
     GameState st;
+    Screen screen;
     View& view;
     Random& rnd;
     Clock& clock;

@@ -186,7 +186,6 @@ void fnTenpaiChk(Table& t, int iPlace) {
     fnTenpaiChkKokusi(t, iPlace);
     GameState& st = t.st;
     st.bTenpai[iPlace] = !st.lstTenpaiChk[iPlace].empty();
-    st.lblTenpai[iPlace] = st.bTenpai[iPlace] ? "聴牌" : "不聴";
 }
 
 }  // namespace zenvale

@@ -22,7 +22,7 @@ void tenpaiChkKokusi(const HandSlots& sTehai, TileCode haiPai12, WaitList& out);
 // Marks the candidates next to one tile in bNeedPai (1..34); never clears.
 void fnChkNeedWork(std::array<bool, kKinds + 1>& bNeedPai, TileCode sPai);
 
-// Renews lstTenpaiChk(iPlace), lblTenpai(iPlace) and bTenpai(iPlace).
+// Renews lstTenpaiChk(iPlace) and bTenpai(iPlace).
 void fnTenpaiChk(Table& t, int iPlace);
 void fnTenpaiChkWork(Table& t, int iPlace);
 void fnTenpaiChkTiiToitu(Table& t, int iPlace);

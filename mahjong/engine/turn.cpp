@@ -5,10 +5,13 @@
 
 #include "agari.h"
 #include "calls_list.h"
+#include "input.h"
 #include "riichi.h"
+#include "screen_update.h"
 #include "sort.h"
 #include "table.h"
 #include "tenpai.h"
+#include "texts.h"
 #include "wall.h"
 
 namespace zenvale {
@@ -25,23 +28,6 @@ void renewLists(Table& t, int p) {
     fnNakeruPaiTiiChk(t, p);
 }
 
-void showKanButton(Table& t, bool visible) {
-    t.st.bKanButtonShown = visible;
-    t.view.showKanButton(visible);
-}
-
-void showReachButton(Table& t, bool visible) {
-    t.st.bReachButtonShown = visible;
-    t.view.showReachButton(visible);
-}
-
-void enableHandTiles(Table& t, bool enabled) {
-    t.st.bHandTilesEnabled = enabled;
-    t.view.enableHandTiles(enabled);
-}
-
-void yamaHouseColor(Table& t, int iPlace) { t.view.fnYamaHouseColor(iPlace); }
-
 // Claims on the discard just made: open kan, else pon, else chi.
 void offerClaims(Table& t) {
     if (!t.plug.fnWhoKan(t))
@@ -53,7 +39,7 @@ void offerClaims(Table& t) {
 void humanTurnAfterLoop(Table& t) {
     GameState& st = t.st;
     st.iTurnPlace = 1;
-    yamaHouseColor(t, 1);
+    fnYamaHouseColor(t, 1);
     int n = 0;
     while (n < 13 && st.sTehai[1][n + 1].isTile()) ++n;
     t.view.pumpEvents();
@@ -68,71 +54,45 @@ void humanTurnAfterLoop(Table& t) {
 
 }  // namespace
 
-void setPrompt(Table& t, const std::string& text) {
-    t.st.lblTebanInfo = text;
-    t.view.showPrompt(text);
-}
-
-void setQuestionKind(Table& t, const std::string& kind) {
-    t.st.lblRetFunction = kind;
-    t.view.showQuestionKind(kind);
-}
-
-void setDekaMoji(Table& t, int iPlace, const std::string& text, bool visible) {
-    t.st.lblDekaMoji[iPlace] = text;
-    t.st.bDekaMojiShown[iPlace] = visible;
-    t.view.showDekaMoji(iPlace, text, visible);
-}
-
 void fnPleaseDapai(Table& t) {
-    t.view.handWindowRead(t.st);
-    setPrompt(t, "打牌して下さい");
-    setQuestionKind(t, "打牌");
+    fnReadPai(t);
+    setPrompt(t, text::kPleaseDiscard, Question::discard);
 }
 
 void waitForAnswer(Table& t) {
     while (t.st.iAnswer == kAnswerNone && !t.st.bKyokuEnd) t.view.waitForEvents(kAnswerPollSeconds);
 }
 
-bool askYesNo(Table& t, const std::string& prompt, const std::string& kind) {
+bool askYesNo(Table& t, const std::string& prompt, Question question) {
     GameState& st = t.st;
-    setPrompt(t, prompt);
-    setQuestionKind(t, kind);
+    setPrompt(t, prompt, question);
     st.iAnswer = kAnswerNone;
-    st.bYesNoShown = true;
-    t.view.showYesNo(true);
+    showYesNo(t, true);
     waitForAnswer(t);
-    st.bYesNoShown = false;
-    t.view.showYesNo(false);
-    setPrompt(t, "");
-    setQuestionKind(t, "");
+    showYesNo(t, false);
+    clearPrompt(t);
     return st.iAnswer == kAnswerYes;
 }
 
-int askCombination(Table& t, const std::string& kind, int count) {
+int askCombination(Table& t, Question question, int count) {
     GameState& st = t.st;
-    setPrompt(t, "組み合わせを選択して下さい");
-    setQuestionKind(t, kind);
+    setPrompt(t, text::kPickCombination, question);
     do {
         st.iAnswer = kAnswerNone;
         waitForAnswer(t);
     } while (!st.bKyokuEnd && (st.iAnswer < 1 || st.iAnswer > count));
-    t.view.fnIniDispTiiSelect();
-    setPrompt(t, "");
-    setQuestionKind(t, "");
+    fnIniDispTiiSelect(t);
+    clearPrompt(t);
     return st.bKyokuEnd ? 0 : st.iAnswer;
-}
-
-bool combinationQuestionOpen(const GameState& st) {
-    return st.lblRetFunction == "チ組" || st.lblRetFunction == "カ組";
 }
 
 void waitForInfoOk(Table& t) {
     GameState& st = t.st;
-    t.view.setBusyCursor(false);
-    st.info.bOkShown = true;
-    st.info.lblMessage = "OKを押して下さい。";
-    t.view.showInfo(st.info);
+    setBusyCursor(t, false);
+    InfoBoard& info = t.screen.info;
+    info.bOkShown = true;
+    info.lblMessage = text::kPressInfoOk;
+    showInfo(t);
     st.iAnswer = kAnswerNone;
     waitForAnswer(t);
 }
@@ -148,10 +108,10 @@ void fnFromOya(Table& t) {
     GameState& st = t.st;
     for (int s = 1; s <= 4; ++s) {
         renewLists(t, s);
-        t.view.fnDispTehai(st, s);
+        fnDispTehai(t, s);
     }
     st.iTurnPlace = st.iOya;
-    yamaHouseColor(t, st.iOya);
+    fnYamaHouseColor(t, st.iOya);
     if (st.iOya != 1) {
         fnComputerLoop(t);
         return;
@@ -159,8 +119,8 @@ void fnFromOya(Table& t) {
     fnTumo(t, 1);
     if (st.bKyokuEnd) return;
     fnRiPai(t, 1);
-    t.view.fnDispTehai(st, 1);
-    if (!st.windows.frmDisp) {
+    fnDispTehai(t, 1);
+    if (!t.screen.windows.frmDisp) {
         waitForInfoOk(t);
         if (st.bKyokuEnd) return;
     }
@@ -172,7 +132,7 @@ void fnFromOya(Table& t) {
 void fnComputerLoop(Table& t) {
     GameState& st = t.st;
     while (st.iTurnPlace <= 4) {
-        yamaHouseColor(t, st.iTurnPlace);
+        fnYamaHouseColor(t, st.iTurnPlace);
         fnCPUWork(t);
         if (st.bKyokuEnd) return;
         ++st.iTurnPlace;
@@ -184,12 +144,11 @@ void fnCPUWork(Table& t) {
     GameState& st = t.st;
     const int p = st.iTurnPlace;
     if (st.bKyokuEnd) return;
-    st.lblComent[p].clear();
-    t.view.showComent(p, st.lblComent[p]);
+    setComent(t, p, std::string());
 
     fnTumo(t, p);
     if (st.bKyokuEnd) return;
-    if (!st.windows.frmDisp) {
+    if (!t.screen.windows.frmDisp) {
         waitForInfoOk(t);
         if (st.bKyokuEnd) return;
         fnWait(t, 1);
@@ -228,10 +187,9 @@ void fnTumo(Table& t, int iPlace) {
     const int p = iPlace;
     const TileCode d = st.lstPaiBase.takeFront();
     st.sTehai[p][14] = d;
-    st.lblPaiRest = "残" + std::to_string(liveTilesLeft(st)) + "牌";
-    t.view.showPaiRest(st.lblPaiRest);
+    showPaiRest(t);
     st.lstHaiPai[p].push_back(d);
-    t.view.fnDispTehai(st, p);
+    fnDispTehai(t, p);
     t.view.pumpEvents();
 
     const HandSlots local = st.sTehai[p];
@@ -242,19 +200,19 @@ void fnTumo(Table& t, int iPlace) {
     const bool kokusi = fnAgariKokusiChk(t);
     const bool tiitoitu = fnAgariTiiToituChk(t);
     if (standard || kokusi || tiitoitu) {
-        if (!st.windows.frmDisp) {
+        if (!t.screen.windows.frmDisp) {
             waitForInfoOk(t);
             if (st.bKyokuEnd) return;
         }
         st.iAnswer = kAnswerNone;
         bool declare = true;
-        if (p == 1) declare = askYesNo(t, "和了しますか？", "和了");
+        if (p == 1) declare = askYesNo(t, text::kAskTsumo, Question::tsumo);
         if (st.bKyokuEnd) return;  // the game was abandoned during the question
         if (declare) {
-            // play: a riichi pressed but not yet made with a discard is taken back (a win on
-            // the replacement tile of a kan made after pressing the button).
+            // A riichi pressed but not yet made with a discard is taken back (a win on the
+            // replacement tile of a kan made after pressing the button).
             if (p == 1) fnReachWithdraw(t);
-            setDekaMoji(t, p, "ツモ", true);
+            setDekaMoji(t, p, text::kTsumo, true);
             st.bKyokuEnd = true;
             st.bTumoAgari = true;
             t.plug.fnAgariMain(t, p, d);
@@ -298,8 +256,8 @@ void fnSuteHai(Table& t, int iPlace, int iSuteIndex) {
     for (int i = 1; i <= 13; ++i) st.sTehai[p][i] = st.lstHaiPai[p][i - 1];
     st.sTehai[p][14] = TileCode();
     fnRiPai(t, p);
-    t.view.fnDispTehai(st, p);
-    t.view.fnDispSutehai(st, p);
+    fnDispTehai(t, p);
+    fnDispSutehai(t, p);
     t.view.pumpEvents();
     st.bIppatu[p] = false;
 }
@@ -309,7 +267,7 @@ void fnHumanSuteHai(Table& t, int /*iPlace*/) {
     if (st.bKyokuEnd) return;
     st.iTurnPlace = 1;
     fnSuteHai(t, 1, st.iHaiPaiSelect + 1);
-    t.view.handWindowRiPai(st);
+    fnHandPaiRiPai(t);
     renewLists(t, 1);
 
     t.plug.fnWhoRon(t);
@@ -334,9 +292,8 @@ void fnHumanSuteHai(Table& t, int /*iPlace*/) {
 
 void fnSuteClick(Table& t, int iIndex) {
     GameState& st = t.st;
-    if (st.bKyokuEnd || !st.bHandTilesEnabled) return;  // no discard is awaited
-    setPrompt(t, "");
-    setQuestionKind(t, "");
+    if (st.bKyokuEnd || !t.screen.controls.handTiles) return;  // no discard is awaited
+    clearPrompt(t);
     enableHandTiles(t, false);
     showReachButton(t, false);
     showKanButton(t, false);

@@ -1,6 +1,7 @@
 #include "wall.h"
 
 #include "ryukyoku.h"
+#include "screen_update.h"
 #include "sort.h"
 #include "table.h"
 #include "turn.h"
@@ -45,10 +46,8 @@ void fnHaiPai(Table& t) {
 }
 
 void fnHaipaiStart(Table& t) {
-    t.st.windows.frmDisp = false;
-    t.view.showWindow(WindowId::frmDisp, false);
-    t.st.windows.frmHand = false;
-    t.view.showWindow(WindowId::frmHand, false);
+    showWindow(t, WindowId::frmDisp, false);
+    showWindow(t, WindowId::frmHand, false);
     fnHaiPai(t);
     fnDispDora(t);
     fnFromOya(t);
@@ -60,11 +59,11 @@ TileCode uraDoraIndicator(const GameState& st, int i) { return st.lstPaiBase[st.
 // The table has seven dora images and four ura-dora images; indicators beyond them (a fifth
 // ura-dora indicator after four kans) are not shown, scoring still reads them from the wall.
 void fnDispDora(Table& t) {
-    for (int i = 1; i <= t.st.iKanCount + 1 && i <= 7; ++i) t.view.showDora(i, doraIndicator(t.st, i));
+    for (int i = 1; i <= t.st.iKanCount + 1 && i <= 7; ++i) showDora(t, i, doraIndicator(t.st, i));
 }
 
 void fnDispUraDora(Table& t) {
-    for (int i = 1; i <= t.st.iKanCount + 1 && i <= 4; ++i) t.view.showUraDora(i, uraDoraIndicator(t.st, i));
+    for (int i = 1; i <= t.st.iKanCount + 1 && i <= 4; ++i) showUraDora(t, i, uraDoraIndicator(t.st, i));
 }
 
 bool fnChkRyuKyoku(Table& t) {

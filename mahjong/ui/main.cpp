@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "command_line.h"
 #include "display_scale.h"
 #include "frmMain.h"
 #include "look.h"
@@ -9,11 +10,13 @@
 #include "state.h"
 
 int main(int argc, char** argv) {
+    zenvale::command_line::answerHelpAndVersion(argc, argv);
     zenvale::applyDisplayScale(argc, argv);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Zenvale"));
     QApplication::setApplicationName(QStringLiteral("Zenvale"));
     QApplication::setFont(zenvale::look::font(9));
+    zenvale::command_line::check(app);
 
     zenvale::records::SettingsStore settings;
     zenvale::GameState state;

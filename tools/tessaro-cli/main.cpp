@@ -7,13 +7,38 @@
 //
 // Cells: 0..35 tile kinds, 249 border, 250 empty; index x + 22 y. A missing path corner is [0,0].
 // A request that cannot be answered gets {"error":"..."} and the tool goes on with the next line.
+// Options: --help, --version; any other argument is refused with exit status 2.
 
+#include <cstring>
 #include <iostream>
 #include <string>
 
 #include "ops.h"
 
-int main() {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tessaro-cli < requests.jsonl\n"
+    "Answers one JSON request per line (ops deal, link, hint) with one JSON object per line.\n"
+    "  -h, --help   print this help and exit\n"
+    "  --version    print the version and exit\n"
+    "See tessaro-cli(1) for the requests and answers.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::cout << "tessaro-cli " TESSARO_VERSION "\n";
+            return 0;
+        }
+        std::cerr << "tessaro-cli: unknown option " << argv[i] << "\n" << kUsage;
+        return 2;
+    }
     std::ios::sync_with_stdio(false);
     std::string line;
     while (std::getline(std::cin, line)) {

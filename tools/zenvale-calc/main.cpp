@@ -16,6 +16,14 @@ using namespace zenvale::calc;
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: zenvale-calc [--time] < lines.jsonl\n"
+    "Reads one JSON object per line (ops agari, waits, calls, score) and answers one per line.\n"
+    "  --time       print the median analysis time per line to stderr at the end\n"
+    "  -h, --help   print this help and exit\n"
+    "  --version    print the version and exit\n"
+    "See zenvale-calc(1) for the ops and their fields.\n";
+
 // Nanoseconds per run of the job, repeating it until the measurement spans at least 50 µs.
 double timeJob(Job& job) {
     using Clock = std::chrono::steady_clock;
@@ -60,8 +68,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--time") == 0) {
             timing = true;
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::cout << kUsage;
+            return 0;
+        } else if (std::strcmp(argv[i], "--version") == 0) {
+            std::cout << "zenvale-calc " ZENVALE_VERSION "\n";
+            return 0;
         } else {
-            std::cerr << "usage: zenvale-calc [--time] < lines.jsonl\n";
+            std::cerr << "zenvale-calc: unknown option " << argv[i] << "\n" << kUsage;
             return 2;
         }
     }

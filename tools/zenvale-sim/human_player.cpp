@@ -3,6 +3,7 @@
 #include "calls_list.h"
 #include "claims.h"
 #include "cpu.h"
+#include "input.h"
 #include "kan_select.h"
 #include "riichi.h"
 #include "table.h"
@@ -16,18 +17,18 @@ class CpuHuman final : public HumanPlayer {
 public:
     int answer(Table& t) override {
         const GameState& st = t.st;
-        const std::string& kind = st.lblRetFunction;
-        if (kind == "ロン" || kind == "和了") return kAnswerYes;
-        if (kind == "カ組") return kanChoice_;
-        if (kind == "チ組") return 1;  // the computer takes the first combination
+        const Question kind = t.screen.table.question;
+        if (kind == Question::ron || kind == Question::tsumo) return kAnswerYes;
+        if (kind == Question::kanChoice) return kanChoice_;
+        if (kind == Question::chiChoice) return 1;  // the computer takes the first combination
         const TileCode tile = offeredTile(t);
         const bool tenpai = st.bTenpai[1];
         const bool value = isValueTile(st, tile, 1);
         const bool called = fnChkSudeNaki(t, 1);
         bool take = false;
-        if (kind == "カン") take = !tenpai && value && called;
-        if (kind == "ポン") take = !tenpai && (value || called);
-        if (kind == "チー") take = !tenpai && called;
+        if (kind == Question::kan) take = !tenpai && value && called;
+        if (kind == Question::pon) take = !tenpai && (value || called);
+        if (kind == Question::chi) take = !tenpai && called;
         return take ? kAnswerYes : kAnswerNo;
     }
 
@@ -35,7 +36,7 @@ public:
         GameState& st = t.st;
         // A kan from the hand right after a draw, at most one per turn, of a value tile only.
         const bool drawn = st.sTehai[1][14].isTile();
-        if (st.bKanButtonShown && drawn && !kannedThisTurn_) {
+        if (t.screen.controls.kan && drawn && !kannedThisTurn_) {
             kannedThisTurn_ = true;
             const TileCode s = fnKanSelectCPU(t, 1);
             if (isValueTile(st, s, 1)) {
@@ -46,7 +47,7 @@ public:
         }
         kannedThisTurn_ = false;
         // Riichi whenever offered: it stands exactly when the hand waits after the discard.
-        if (st.bReachButtonShown && !st.bReachDeclare) fnReachClick(t);
+        if (t.screen.controls.reach && !st.bReachDeclare) fnReachClick(t);
         fnSuteClick(t, fnSuteSelectIndex(t, 1));
     }
 
@@ -61,11 +62,11 @@ public:
 
     int answer(Table& t) override {
         const GameState& st = t.st;
-        const std::string& kind = st.lblRetFunction;
-        if (combinationQuestionOpen(st)) {
+        const Question kind = t.screen.table.question;
+        if (isCombinationChoice(kind)) {
             // Now and then a yes or no, which a choice does not take.
             if (pick(10) == 0) return pick(2) == 0 ? kAnswerYes : kAnswerNo;
-            const int count = kind == "チ組" ? st.lstTiiSelect.size() : st.lstNakeruPaiKan[1].size();
+            const int count = kind == Question::chiChoice ? st.lstTiiSelect.size() : st.lstNakeruPaiKan[1].size();
             return 1 + pick(count);
         }
         return pick(2) == 0 ? kAnswerYes : kAnswerNo;
@@ -74,13 +75,12 @@ public:
     // One input at a time, in any order: the riichi button (pressing it twice withdraws), the
     // kan button, or a discard of any hand position.
     void play(Table& t) override {
-        const GameState& st = t.st;
         const int r = pick(4);
-        if (r == 0 && st.bReachButtonShown) {
+        if (r == 0 && t.screen.controls.reach) {
             fnReachClick(t);
             return;
         }
-        if (r == 1 && st.bKanButtonShown) {
+        if (r == 1 && t.screen.controls.kan) {
             fnKanClick(t);
             return;
         }

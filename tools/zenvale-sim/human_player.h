@@ -17,7 +17,7 @@ class HumanPlayer {
 public:
     virtual ~HumanPlayer() = default;
     // The answer code (6 yes, 7 no, 1..3 a shown combination) to the question now open; the
-    // question kind is in lblRetFunction.
+    // question kind is in Screen::table.question.
     virtual int answer(Table& t) = 0;
     // The discard prompt is shown: one input through the engine's click procedures (a button or
     // a discard). Called again for as long as the prompt stays.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "screen.h"
 #include "state.h"
 
 namespace zenvale::sim {
@@ -79,8 +80,7 @@ std::string checkPoints(const GameState& st) {
     return {};
 }
 
-std::string checkPlacings(const GameState& st) {
-    const InfoBoard& info = st.info;
+std::string checkPlacings(const GameState& st, const InfoBoard& info) {
     long sum = 1000L * st.iReachStick;
     int top = 0;
     int expected = 1;

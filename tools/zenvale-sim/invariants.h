@@ -22,6 +22,6 @@ std::string checkPoints(const GameState& st);
 // At the end of the game: the final rows are in order of points, equal points share a placing
 // and the next lower score takes the next number, and the points add up to the pot-less total
 // plus the top bonus.
-std::string checkPlacings(const GameState& st);
+std::string checkPlacings(const GameState& st, const InfoBoard& info);
 
 }  // namespace zenvale::sim

@@ -1,6 +1,7 @@
 // zenvale-sim: plays whole half-games of Zenvale headless and prints one JSON object of figures.
 //
 //   zenvale-sim [--games N] [--seed S] [--human cpu|random]
+//   zenvale-sim --help | --version
 //
 // The same options give the same output but for "seconds". Exit status 0 when every invariant
 // held, 1 on the first breach (with a message on stderr), 2 for bad options.
@@ -14,12 +15,16 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: zenvale-sim [--games N] [--seed S] [--human cpu|random]\n"
+    "  --games N      half-games to play, N >= 1 (default 1)\n"
+    "  --seed S       seed of the random generator, 0..4294967295 (default 1)\n"
+    "  --human KIND   seat 1: cpu (plays as the computer seats) or random (default cpu)\n"
+    "  -h, --help     print this help and exit\n"
+    "  --version      print the version and exit\n";
+
 int usage(const std::string& problem) {
-    std::cerr << "zenvale-sim: " << problem << "\n"
-              << "usage: zenvale-sim [--games N] [--seed S] [--human cpu|random]\n"
-              << "  --games N      half-games to play, N >= 1 (default 1)\n"
-              << "  --seed S       seed of the random generator, 0..4294967295 (default 1)\n"
-              << "  --human KIND   seat 1: cpu (plays as the computer seats) or random (default cpu)\n";
+    std::cerr << "zenvale-sim: " << problem << "\n" << kUsage;
     return 2;
 }
 
@@ -40,7 +45,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            usage("plays half-games headless");
+            std::cout << "zenvale-sim: plays half-games of Zenvale headless and prints their figures as JSON.\n"
+                      << kUsage;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "zenvale-sim " ZENVALE_VERSION "\n";
             return 0;
         }
         if (i + 1 >= argc) return usage("missing value after " + arg);

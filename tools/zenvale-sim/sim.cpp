@@ -31,7 +31,7 @@ void playGame(Table& t, HumanPlayer& human, SimResult& r) {
     startGame(t);
     for (;;) {
         while (!st.bKyokuEnd) {
-            if (!st.bHandTilesEnabled || st.lblRetFunction != "打牌")
+            if (!t.screen.controls.handTiles || t.screen.table.question != Question::discard)
                 throw Breach("the hand stopped with no discard awaited and no end");
             human.play(t);
         }
@@ -41,12 +41,13 @@ void playGame(Table& t, HumanPlayer& human, SimResult& r) {
         finishHand(t);
         if (st.bHanchanEnd) break;  // cannot happen: the end is decided with the last hand
     }
-    const std::string breach = checkPlacings(st);
+    const InfoBoard& info = t.screen.info;
+    const std::string breach = checkPlacings(st, info);
     if (!breach.empty()) throw Breach(breach);
     for (int i = 1; i <= 4; ++i) {
-        const int seat = seatNamed(st, st.info.shown[i].lblName);
-        ++r.placings[seat][std::atoi(st.info.shown[i].lblOya.c_str())];
-        r.pointsSum[seat] += std::atof(st.info.shown[i].lblScore.c_str());
+        const int seat = seatNamed(st, info.shown[i].lblName);
+        ++r.placings[seat][std::atoi(info.shown[i].lblOya.c_str())];
+        r.pointsSum[seat] += std::atof(info.shown[i].lblScore.c_str());
     }
 }
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "headless_view.h"
 #include "human_player.h"
-#include "silent_view.h"
 
 namespace zenvale::sim {
 
@@ -26,21 +26,20 @@ struct Counts {
     std::map<std::string, long> yaku;       // window name -> wins with it
 };
 
-class SimView final : public SilentView {
+class SimView final : public HeadlessView {
 public:
-    SimView(FakeClock& clock, HumanPlayer& human, Counts& counts) : SilentView(clock), human_(human), counts_(counts) {}
+    SimView(FakeClock& clock, HumanPlayer& human, Counts& counts) : HeadlessView(clock), human_(human), counts_(counts) {}
 
-    void waitForEvents(double maxSeconds) override;
-    void fnDispSutehai(const GameState& st, int iPlace) override;
-    void resetTable(const GameState& st) override;
-    void showRyuKyoku(bool visible) override;
-    void showDekaMoji(int iPlace, const std::string& text, bool visible) override;
-    void showScoreSheet(const ScoreSheet& sheet) override;
+    void changed(Region region, int seat) override;
+
+protected:
+    int answer(Table& t) override;
+    void noQuestion() override;
 
 private:
     HumanPlayer& human_;
     Counts& counts_;
-    long idleWaits_ = 0;
+    PerSeat<SeatBand> bands_{};  // the seat bands as last seen, for the captions shown
 };
 
 }  // namespace zenvale::sim

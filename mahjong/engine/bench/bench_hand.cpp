@@ -10,7 +10,7 @@
 #include "calls_list.h"
 #include "driver.h"
 #include "game_start.h"
-#include "silent_view.h"
+#include "headless_view.h"
 #include "sort.h"
 #include "table.h"
 #include "tenpai.h"

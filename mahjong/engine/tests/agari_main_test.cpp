@@ -40,6 +40,7 @@ TEST(AgariMainTest, HumanSelfDrawIsScoredAndShown) {
     // Seat 1, non-dealer, riichi pinfu self-draw with one carried stick and one honba.
     WinTable w(Win("1M 2M 3M 4P 5P 6P 2S 3S 4S 7S 8S 5M 5M", "9S").riichi().dora("4P").ura("3S").honba(1).sticks(1));
     GameState& st = w.t.st;
+    Screen& sc = w.t.screen;
     st.iKyoku = 3;
     st.iStartOya = 4;  // dealer of hand 3 is seat 2
     const double before = w.clock.secondsSinceMidnight();
@@ -62,17 +63,18 @@ TEST(AgariMainTest, HumanSelfDrawIsScoredAndShown) {
     EXPECT_EQ(st.iKyoku, 4);  // the deal passes on
     EXPECT_EQ(st.iHonba, 0);
     EXPECT_EQ(st.iWinKyoku, 1);
-    EXPECT_TRUE(st.windows.frmScore);
+    EXPECT_TRUE(sc.windows.frmScore);
     EXPECT_TRUE(w.logged("window frmScore on"));
     EXPECT_TRUE(w.logged("uradora 1 3S"));
     EXPECT_GE(w.clock.secondsSinceMidnight() - before, 0.5);  // the one-second pause
-    EXPECT_EQ(st.info.hidden[1].lblPlusMinus, "+10300");     // standings filled after the counters
+    EXPECT_EQ(sc.info.hidden[1].lblPlusMinus, "+10300");     // standings filled after the counters
 }
 
 TEST(AgariMainTest, ComputerDealerRonShowsItsHand) {
     // Seat 3 deals and wins a pinfu ron from seat 1: 30 fu 1 han, 1500.
     WinTable w(Win("1M 2M 3M 4P 5P 6P 2S 3S 4S 7S 8S 5M 5M", "9S").seat(3).dealer(3).ron(1));
     GameState& st = w.t.st;
+    Screen& sc = w.t.screen;
     st.iKyoku = 3;
     st.iStartOya = 1;  // dealer of hand 3 is seat 3
     w.declare();
@@ -86,7 +88,7 @@ TEST(AgariMainTest, ComputerDealerRonShowsItsHand) {
     EXPECT_EQ(st.iKyoku, 3);  // the dealer keeps the deal
     EXPECT_EQ(st.iHonba, 1);
     EXPECT_EQ(st.iWinKyoku, 0);
-    EXPECT_TRUE(st.windows.frmScore);
+    EXPECT_TRUE(sc.windows.frmScore);
 }
 
 // Seat 3 (non-dealer; seat 2 deals) wins on 9S, waiting on 6S and 9S; seat 1 is in riichi.
@@ -100,15 +102,16 @@ void makeFuriten(GameState& st) {
 TEST(AgariMainTest, RonInFuritenIsPenalisedEvenWithYaku) {
     WinTable w(furitenWin().ron(1));
     GameState& st = w.t.st;
+    Screen& sc = w.t.screen;
     st.iKyoku = 1;
     st.iStartOya = 2;
     makeFuriten(st);
     w.declare();
-    EXPECT_EQ(st.lblDekaMoji[3], "振り聴");
-    EXPECT_TRUE(st.bDekaMojiShown[3]);
+    EXPECT_EQ(sc.seats[3].lblDekaMoji, "振り聴");
+    EXPECT_TRUE(sc.seats[3].dekaMojiShown);
     for (int s : {1, 2, 4}) {
-        EXPECT_FALSE(st.bDekaMojiShown[s]);
-        EXPECT_EQ(st.lblDekaMoji[s], "");
+        EXPECT_FALSE(sc.seats[s].dekaMojiShown);
+        EXPECT_EQ(sc.seats[s].lblDekaMoji, "");
     }
     EXPECT_EQ(st.lScore[3], 25000 - 8000);
     EXPECT_EQ(st.lScore[2], 25000 + 4000);  // the dealer
@@ -118,47 +121,49 @@ TEST(AgariMainTest, RonInFuritenIsPenalisedEvenWithYaku) {
     EXPECT_EQ(st.lblPlusMinus[2], "+4000");
     EXPECT_EQ(st.iKyoku, 1);  // a non-dealer's penalty moves no counter
     EXPECT_EQ(st.iReachStick, 1);  // seat 1's stick stays in the pool
-    EXPECT_FALSE(st.windows.frmScore);
+    EXPECT_FALSE(sc.windows.frmScore);
     EXPECT_FALSE(w.logged("window frmScore on"));
-    EXPECT_TRUE(st.bOkShown);
-    EXPECT_EQ(st.lblRetFunction, "OK");
-    EXPECT_EQ(st.lblTebanInfo, "ＯＫボタンを押して下さい");
+    EXPECT_TRUE(sc.controls.ok);
+    EXPECT_EQ(sc.table.question, Question::ok);
+    EXPECT_EQ(sc.table.lblTebanInfo, "ＯＫボタンを押して下さい");
 }
 
 TEST(AgariMainTest, SelfDrawInFuritenIsScored) {
     WinTable w(furitenWin().tsumo());
     makeFuriten(w.t.st);
     w.declare();
-    EXPECT_NE(w.t.st.lblDekaMoji[3], "振り聴");
-    EXPECT_TRUE(w.t.st.windows.frmScore);
+    EXPECT_NE(w.t.screen.seats[3].lblDekaMoji, "振り聴");
+    EXPECT_TRUE(w.t.screen.windows.frmScore);
     EXPECT_EQ(gridText(w.t.st.score), "平和 1 / 門前清 1");
 }
 
 TEST(AgariMainTest, ComputerRonWithoutYaku) {
     WinTable w(Win("1M 2M 3M 4P 5P 6P 2S 3S 4S 9S 9S 9S 5M", "5M").seat(3).ron(1).riichiSeats({1, 4}));
     GameState& st = w.t.st;
+    Screen& sc = w.t.screen;
     st.iKyoku = 1;
     st.iStartOya = 2;
     w.declare();
-    EXPECT_EQ(st.lblDekaMoji[3], "役なし");
-    EXPECT_TRUE(st.bDekaMojiShown[3]);
+    EXPECT_EQ(sc.seats[3].lblDekaMoji, "役なし");
+    EXPECT_TRUE(sc.seats[3].dekaMojiShown);
     EXPECT_EQ(st.lScore[3], 25000 - 8000);
     EXPECT_EQ(st.lScore[2], 25000 + 4000);
     EXPECT_EQ(st.lScore[1], 25000 + 2000);
     EXPECT_EQ(st.lScore[4], 25000 + 2000);
     EXPECT_EQ(st.iReachStick, 2);
     EXPECT_EQ(st.iKyoku, 1);
-    EXPECT_FALSE(st.windows.frmScore);
-    EXPECT_EQ(st.lblRetFunction, "OK");
+    EXPECT_FALSE(sc.windows.frmScore);
+    EXPECT_EQ(sc.table.question, Question::ok);
 }
 
 TEST(AgariMainTest, HumanDealerOpenSelfDrawWithoutYaku) {
     WinTable w(Win("1M 2M 3M 4P 5P 6P 7S 8S 9S 2M", "2M").dealer(1).with(meld("5S 5S 5S", {"3"})).honba(2));
     GameState& st = w.t.st;
+    Screen& sc = w.t.screen;
     st.iKyoku = 2;
     st.iStartOya = 4;  // dealer of hand 2 is seat 1
     w.declare();
-    EXPECT_EQ(st.lblDekaMoji[1], "役なし");
+    EXPECT_EQ(sc.seats[1].lblDekaMoji, "役なし");
     EXPECT_EQ(st.lScore[1], 25000 - 12000);
     for (int s = 2; s <= 4; ++s) EXPECT_EQ(st.lScore[s], 25000 + 4000);
     EXPECT_EQ(st.lblPlusMinus[1], "-12000");

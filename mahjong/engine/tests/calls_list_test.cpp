@@ -2,7 +2,7 @@
 
 #include "calls_list.h"
 #include "notation.h"
-#include "silent_view.h"
+#include "headless_view.h"
 #include "sort.h"
 #include "table.h"
 

@@ -39,8 +39,8 @@ TEST(WhoRon, HumanIsAskedBeforeALowerComputerSeat) {
         EXPECT_EQ(p.askedKinds(), Kinds{"ロン"});
         EXPECT_EQ(p.view.asked()[0].prompt, "北家の捨て牌をロンしますか？");
         const int winner = declaredWins()[0].seat;
-        EXPECT_EQ(p.st.lblDekaMoji[winner], "ロン");
-        EXPECT_EQ(p.st.lblDekaMoji[4], "放銃");
+        EXPECT_EQ(p.t.screen.seats[winner].lblDekaMoji, "ロン");
+        EXPECT_EQ(p.t.screen.seats[4].lblDekaMoji, "放銃");
     }
 }
 
@@ -83,7 +83,7 @@ TEST(WhoRon, FuritenRonOfAComputerSeatEndsInThePenalty) {
     p.offer(3, "北");
     fnWhoRon(p.t);
     EXPECT_TRUE(p.st.bKyokuEnd);
-    EXPECT_EQ(p.st.lblDekaMoji[2], "振り聴");
+    EXPECT_EQ(p.t.screen.seats[2].lblDekaMoji, "振り聴");
     // Seat 2 is not the dealer: it pays 8000, the dealer (seat 1) receives 4000, the others 2000.
     EXPECT_EQ(p.st.lScore[2], 17000);
     EXPECT_EQ(p.st.lScore[1], 29000);
@@ -166,7 +166,7 @@ TEST_P(CallOfferTest, OffersInFixedOrderAndAppliesTheCallPolicy) {
     }
     for (int s = 2; s <= 4; ++s) {
         if (c.coment[s - 1]) {
-            EXPECT_EQ(p.st.lblComent[s], c.coment[s - 1]) << "seat " << s;
+            EXPECT_EQ(p.t.screen.seats[s].lblComent, c.coment[s - 1]) << "seat " << s;
         }
     }
 }
@@ -261,7 +261,7 @@ TEST(WhoTii, HumanChoosesAmongSeveralCombinationsButNotAmongOne) {
         EXPECT_EQ(p.meldText(1, 1), r.meld);
         EXPECT_EQ(p.typeText(1, 1), "4(3M)");
         EXPECT_EQ(p.st.iTurnPlace, 4);
-        EXPECT_EQ(p.st.lblRetFunction, "") << "no question left open";
+        EXPECT_EQ(p.t.screen.table.question, Question::none) << "no question left open";
     }
 }
 

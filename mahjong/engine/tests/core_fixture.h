@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game_start.h"
+#include "input.h"
 #include "notation.h"
 #include "scripted_view.h"
 #include "sort.h"

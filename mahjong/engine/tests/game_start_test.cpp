@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core_fixture.h"
+#include "input.h"
 #include "wall.h"
 
 namespace zenvale {
@@ -39,8 +40,8 @@ TEST(GameStart, SeatWindsFollowTheDealerInTurnOrder) {
         c.st().iKyoku = 1;
         fnOyaGime(c.t);
         for (int s = 1; s <= 4; ++s) {
-            EXPECT_EQ(c.st().lblHouse[s], k.house[s]) << "dealer " << k.oya << " seat " << s;
-            EXPECT_EQ(c.st().lblOyaKo[s], s == k.oya ? "親" : "子");
+            EXPECT_EQ(c.t.screen.seats[s].lblHouse, k.house[s]) << "dealer " << k.oya << " seat " << s;
+            EXPECT_EQ(c.t.screen.seats[s].dealer, s == k.oya);
         }
     }
 }
@@ -81,6 +82,7 @@ TEST(GameStart, HandStartClearsTheHandAndWritesTheLabels) {
     for (const auto& k : cases) {
         CoreTable c;
         GameState& st = c.st();
+        Screen& sc = c.t.screen;
         st.iKyoku = static_cast<std::int16_t>(k.kyoku);
         st.iHonba = static_cast<std::int16_t>(k.honba);
         st.iReachStick = static_cast<std::int16_t>(k.sticks);
@@ -93,9 +95,9 @@ TEST(GameStart, HandStartClearsTheHandAndWritesTheLabels) {
         st.sTehai[1][14] = tiles::Pei;
         const int before = st.iTotalKyoku;
         fnInitialize(c.t);
-        EXPECT_EQ(st.lblKyoku, k.lblKyoku);
-        EXPECT_EQ(st.lblHonba, k.lblHonba);
-        EXPECT_EQ(st.lblReachCount, k.lblReachCount);
+        EXPECT_EQ(sc.table.lblKyoku, k.lblKyoku);
+        EXPECT_EQ(sc.table.lblHonba, k.lblHonba);
+        EXPECT_EQ(sc.table.lblReachCount, k.lblReachCount);
         EXPECT_EQ(st.iTotalKyoku, before + 1);
         EXPECT_TRUE(st.lstSuteHai[2].empty());
         EXPECT_TRUE(st.lstNaki[1][3].empty());
@@ -104,7 +106,7 @@ TEST(GameStart, HandStartClearsTheHandAndWritesTheLabels) {
         EXPECT_EQ(st.iKanCount, 0);
         EXPECT_TRUE(st.sTehai[1][14].isEmpty());
         EXPECT_EQ(st.lstPaiBase.size(), 136);
-        EXPECT_EQ(st.lblPaiRest, "");
+        EXPECT_EQ(sc.table.lblPaiRest, "");
     }
 }
 
@@ -112,6 +114,7 @@ TEST(GameStart, NewGameSeatsDealsAndWaitsForTheStandingsOk) {
     CoreTable c;  // always 0: first dealer seat 1 (the human), opponents 2, 3, 4, fixed wall
     cmdInitialize_Click(c.t);
     const GameState& st = c.st();
+    Screen& sc = c.t.screen;
     EXPECT_EQ(st.iStartOya, 1);
     EXPECT_EQ(st.iOya, 1);
     EXPECT_EQ(st.sPlayerName[1], "Player");
@@ -121,17 +124,17 @@ TEST(GameStart, NewGameSeatsDealsAndWaitsForTheStandingsOk) {
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(st.lScore[s], 25000);
     // the human dealer drew, his 14 tiles are sorted; the standings OK was pressed once
     EXPECT_EQ(c.view.infoOkPresses(), 1);
-    EXPECT_TRUE(st.windows.frmDisp);
-    EXPECT_FALSE(st.windows.frmInfo);
-    EXPECT_FALSE(st.windows.frmMain);
+    EXPECT_TRUE(sc.windows.frmDisp);
+    EXPECT_FALSE(sc.windows.frmInfo);
+    EXPECT_FALSE(sc.windows.frmMain);
     EXPECT_EQ(test::textOf(st.lstHaiPai[1]), "1M 1M 1M 1M 2M 2M 2M 2M 3M 3M 3M 3M 4M 5P");
-    EXPECT_EQ(st.lblPaiRest, "残69牌");
-    EXPECT_EQ(st.lblRetFunction, "打牌");
-    EXPECT_EQ(st.lblTebanInfo, "打牌して下さい");
-    EXPECT_TRUE(st.bHandTilesEnabled);
-    EXPECT_TRUE(st.bReachButtonShown);  // a closed hand is offered riichi
-    EXPECT_EQ(st.info.shown[1].lblName, "Player");
-    EXPECT_EQ(st.info.shown[1].lblOya, "親");
+    EXPECT_EQ(sc.table.lblPaiRest, "残69牌");
+    EXPECT_EQ(sc.table.question, Question::discard);
+    EXPECT_EQ(sc.table.lblTebanInfo, "打牌して下さい");
+    EXPECT_TRUE(sc.controls.handTiles);
+    EXPECT_TRUE(sc.controls.reach);  // a closed hand is offered riichi
+    EXPECT_EQ(sc.info.shown[1].lblName, "Player");
+    EXPECT_EQ(sc.info.shown[1].lblOya, "親");
 }
 
 }  // namespace

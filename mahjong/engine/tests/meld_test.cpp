@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "play_table.h"
+#include "input.h"
 
 namespace zenvale {
 namespace {
@@ -99,8 +100,8 @@ TEST(KanWork, WinOnTheReplacementTileEndsTheHandAndNoDiscardIsAsked) {
     EXPECT_TRUE(declaredWins()[0].tsumo);
     EXPECT_EQ(declaredWins()[0].tile, tileOf("9P"));
     fnSutehaiAfterKan(p.t);
-    EXPECT_NE(p.st.lblRetFunction, "打牌");
-    EXPECT_FALSE(p.st.bHandTilesEnabled);
+    EXPECT_NE(p.t.screen.table.question, Question::discard);
+    EXPECT_FALSE(p.t.screen.controls.handTiles);
 }
 
 TEST(KanSelect, HumanPicksAmongSeveralKansAndIsPromptedAgainWithTheNextKan) {
@@ -115,9 +116,9 @@ TEST(KanSelect, HumanPicksAmongSeveralKansAndIsPromptedAgainWithTheNextKan) {
     EXPECT_EQ(p.typeText(1, 1), "1");
     EXPECT_EQ(p.st.iKanCount, 1);
     fnSutehaiAfterKan(p.t);
-    EXPECT_EQ(p.st.lblRetFunction, "打牌");
-    EXPECT_TRUE(p.st.bHandTilesEnabled);
-    EXPECT_TRUE(p.st.bKanButtonShown) << "the four 3P can still be a kan";
+    EXPECT_EQ(p.t.screen.table.question, Question::discard);
+    EXPECT_TRUE(p.t.screen.controls.handTiles);
+    EXPECT_TRUE(p.t.screen.controls.kan) << "the four 3P can still be a kan";
 }
 
 TEST(KanClick, OnlyWhileTheButtonIsShownThenPromptsAgain) {
@@ -127,13 +128,13 @@ TEST(KanClick, OnlyWhileTheButtonIsShownThenPromptsAgain) {
     ASSERT_TRUE(fnKanChk(p.t, 1));
     fnKanClick(p.t);
     EXPECT_EQ(p.st.iKanCount, 0) << "the button is hidden";
-    p.st.bKanButtonShown = true;
+    p.t.screen.controls.kan = true;
     fnKanClick(p.t);
     EXPECT_EQ(p.meldText(1, 1), "3P 3P 3P 3P");
     EXPECT_EQ(p.st.lstHaiPai[1][13], tileOf("北"));
-    EXPECT_EQ(p.st.lblRetFunction, "打牌");
-    EXPECT_TRUE(p.st.bHandTilesEnabled);
-    EXPECT_FALSE(p.st.bKanButtonShown);
+    EXPECT_EQ(p.t.screen.table.question, Question::discard);
+    EXPECT_TRUE(p.t.screen.controls.handTiles);
+    EXPECT_FALSE(p.t.screen.controls.kan);
 }
 
 TEST(KanSelect, ComputerPicksAtRandomAndKansOnlyAValueTile) {

@@ -13,6 +13,7 @@
 #include "claims.h"
 #include "cpu.h"
 #include "game_start.h"
+#include "input.h"
 #include "kan_select.h"
 #include "meld.h"
 #include "notation.h"
@@ -49,9 +50,8 @@ struct PlayTable {
         st.iStartOya = 1;
         st.iKyoku = 1;
         fnOyaGime(t);
-        st.lblKyoku = "東場  1局";
         for (int s = 1; s <= 4; ++s) st.lScore[s] = 25000;
-        st.windows.frmDisp = true;
+        t.screen.windows.frmDisp = true;
         wall("");
     }
 

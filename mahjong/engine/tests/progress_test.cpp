@@ -16,13 +16,14 @@ void seat(CoreTable& c, std::array<int, 5> scores) {
     for (int s = 1; s <= 4; ++s) {
         c.st().lScore[s] = scores[s];
         c.st().sPlayerName[s] = names[s];
-        c.st().info.hidden[s].lblName = names[s];
+        c.t.screen.info.hidden[s].lblName = names[s];
     }
 }
 
 TEST(Standings, RowsInTurnOrderFromTheFirstDealer) {
     CoreTable c;
     GameState& st = c.st();
+    Screen& sc = c.t.screen;
     seat(c, {0, 21000, 32000, 27000, 20000});
     st.lblPlusMinus = {"", "-1000", "+3000", "-1000", "-1000"};
     const struct {
@@ -35,7 +36,7 @@ TEST(Standings, RowsInTurnOrderFromTheFirstDealer) {
         st.iKyoku = static_cast<std::int16_t>(k.kyoku);
         st.iHonba = static_cast<std::int16_t>(k.honba);
         fnDispInfo(c.t);
-        const InfoBoard& info = st.info;
+        const InfoBoard& info = sc.info;
         EXPECT_EQ(info.lblBa, k.ba);
         EXPECT_EQ(info.lblKyoku, k.hand);
         EXPECT_EQ(info.lblHonba, k.honbaText);
@@ -66,7 +67,7 @@ TEST(Standings, GameEndsAfterSouthFourOrBelowZero) {
         c.st().iKyoku = static_cast<std::int16_t>(k.kyoku);
         fnDispInfo(c.t);
         EXPECT_EQ(c.st().bHanchanEnd, k.ends) << k.kyoku;
-        EXPECT_EQ(c.st().info.lblHonba == "半荘終了", k.ends);
+        EXPECT_EQ(c.t.screen.info.lblHonba == "半荘終了", k.ends);
     }
 }
 
@@ -97,15 +98,16 @@ TEST(Standings, FinalPlacingsWithTheTopBonus) {
     for (const PlacingCase& k : cases) {
         CoreTable c;
         GameState& st = c.st();
+        Screen& sc = c.t.screen;
         seat(c, k.scores);
         st.sPlayerName[1] = k.humanName;
         const auto namesBefore = st.sPlayerName;
         fnHanchanEnd(c.t);
         for (int i = 1; i <= 4; ++i) {
-            EXPECT_EQ(st.info.shown[i].lblName, k.names[i]) << i;
-            EXPECT_EQ(st.info.shown[i].lblOya, k.placing[i]) << i;
-            EXPECT_EQ(st.info.shown[i].lblScore, std::to_string(k.points[i])) << i;
-            EXPECT_EQ(st.info.shown[i].lblPlusMinus, k.change[i]) << i;
+            EXPECT_EQ(sc.info.shown[i].lblName, k.names[i]) << i;
+            EXPECT_EQ(sc.info.shown[i].lblOya, k.placing[i]) << i;
+            EXPECT_EQ(sc.info.shown[i].lblScore, std::to_string(k.points[i])) << i;
+            EXPECT_EQ(sc.info.shown[i].lblPlusMinus, k.change[i]) << i;
         }
         int counted = 0;
         for (int r = 1; r <= 4; ++r) counted += st.iRankCount[r];
@@ -113,10 +115,10 @@ TEST(Standings, FinalPlacingsWithTheTopBonus) {
         EXPECT_EQ(st.iRankCount[k.humanRank], 1);
         EXPECT_EQ(st.iTotalHanchan, 1);  // games and placings never drift apart
         EXPECT_EQ(st.sPlayerName, namesBefore);
-        EXPECT_EQ(st.info.lblBa, "成績");
-        EXPECT_EQ(st.info.lblHonba, "半荘終了");
-        EXPECT_EQ(st.info.lblMessage, "OKを押して下さい。");
-        EXPECT_TRUE(st.info.bOkShown);
+        EXPECT_EQ(sc.info.lblBa, "成績");
+        EXPECT_EQ(sc.info.lblHonba, "半荘終了");
+        EXPECT_EQ(sc.info.lblMessage, "OKを押して下さい。");
+        EXPECT_TRUE(sc.info.bOkShown);
     }
 }
 
@@ -140,28 +142,29 @@ TEST(Standings, OkButtonsAtTheEndOfTheGame) {
     for (bool scoreWindow : {false, true}) {
         CoreTable c;
         GameState& st = c.st();
+        Screen& sc = c.t.screen;
         seat(c, {0, 30000, 30000, 30000, 10000});
-        st.windows.frmDisp = true;
+        sc.windows.frmDisp = true;
         st.iKyoku = 9;
         fnDispInfo(c.t);
         ASSERT_TRUE(st.bHanchanEnd);
         if (scoreWindow) {
-            st.windows.frmScore = true;
+            sc.windows.frmScore = true;
             fnScoreOkClick(c.t);
         } else {
-            st.bOkShown = true;
-            fnDispOkClick(c.t);
+            sc.controls.ok = true;
+            fnOkClick(c.t);
         }
         // the game counts as completed however its last hand ended
         EXPECT_EQ(st.iTotalHanchan, 1);
-        EXPECT_TRUE(st.windows.frmInfo);
-        EXPECT_TRUE(st.info.bOkShown);
-        EXPECT_FALSE(st.windows.frmDisp);
-        EXPECT_FALSE(st.windows.frmScore);
+        EXPECT_TRUE(sc.windows.frmInfo);
+        EXPECT_TRUE(sc.info.bOkShown);
+        EXPECT_FALSE(sc.windows.frmDisp);
+        EXPECT_FALSE(sc.windows.frmScore);
         EXPECT_EQ(st.iTotalKyoku, 0);  // no new hand
         fnInfoOkClick(c.t);
-        EXPECT_TRUE(st.windows.frmMain);
-        EXPECT_FALSE(st.windows.frmInfo);
+        EXPECT_TRUE(sc.windows.frmMain);
+        EXPECT_FALSE(sc.windows.frmInfo);
     }
 }
 

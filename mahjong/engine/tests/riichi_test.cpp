@@ -46,7 +46,7 @@ TEST_P(HumanReachTest, SettledAfterTheDiscard) {
     for (int s = 2; s <= 4; ++s) p.hand(s, kIdleHand);
     p.renewAll();
     p.discards(1, "南");  // not the first discard
-    p.st.bReachButtonShown = true;
+    p.t.screen.controls.reach = true;
     for (int i = 0; i < c.presses; ++i) fnReachClick(p.t);
     const int k = std::string(c.drawn) == "北" ? 14 : 7;  // position of the tile thrown
     humanDiscard(p, k);
@@ -83,7 +83,7 @@ TEST(HumanReach, DeclaringDiscardWonByRonIsWithdrawnBeforeTheWinIsScored) {
     p.hand(3, "1M 1M 1M 2P 3P 4P 5S 6S 7S 9S 9S 9S 北");  // waits on 北
     p.hand(4, kIdleHand);
     p.renewAll();
-    p.st.bReachButtonShown = true;
+    p.t.screen.controls.reach = true;
     fnReachClick(p.t);
     ASSERT_TRUE(p.st.bReach[1]);
     humanDiscard(p, 14);
@@ -101,7 +101,7 @@ TEST(HumanReach, PressedRiichiIsWithdrawnWhenTheKanReplacementWins) {
     PlayTable p({kAnswerYes});
     p.drawnHand(1, "1M 1M 1M 2P 3P 4P 5S 6S 7S 9S 9S 9S 9P", "1M");
     p.wall("9P");
-    p.st.bReachButtonShown = true;
+    p.t.screen.controls.reach = true;
     fnReachClick(p.t);
     ASSERT_TRUE(fnKanChk(p.t, 1));
     fnKanSelect(p.t);
@@ -144,7 +144,7 @@ TEST_P(CpuReachTest, DeclaresWhenTenpaiAndClosed) {
     EXPECT_EQ(p.st.bIppatu[3], c.declares);
     EXPECT_EQ(p.st.bDoubleReach[3], c.doubleReach);
     EXPECT_EQ(p.st.lScore[3], c.declares ? c.score - 1000 : c.score);
-    EXPECT_EQ(p.st.lblComent[3], c.declares ? "「リーチ！！」" : "");
+    EXPECT_EQ(p.t.screen.seats[3].lblComent, c.declares ? "「リーチ！！」" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -33,6 +33,7 @@ TEST(ExhaustiveDraw, PaymentsAndCounters) {
     for (const DrawCase& k : cases) {
         CoreTable c;
         GameState& st = c.st();
+        Screen& sc = c.t.screen;
         st.iOya = static_cast<SeatNo>(k.oya);
         st.iStartOya = 1;
         st.iKyoku = static_cast<std::int16_t>(k.kyoku);
@@ -40,7 +41,6 @@ TEST(ExhaustiveDraw, PaymentsAndCounters) {
         for (int s = 1; s <= 4; ++s) {
             st.lScore[s] = 25000;
             st.bTenpai[s] = k.waiting[s - 1] == '1';
-            st.lblTenpai[s] = st.bTenpai[s] ? "聴牌" : "不聴";
             st.lblPlusMinus[s] = "+99";  // from the last hand
         }
         fnRyuKyoku(c.t);
@@ -50,13 +50,13 @@ TEST(ExhaustiveDraw, PaymentsAndCounters) {
                 EXPECT_EQ(st.lScore[s], 25000 + k.delta[s]) << k.waiting << " seat " << s;
             }
             EXPECT_EQ(st.lblPlusMinus[s], k.plusMinus[s]) << k.waiting << " seat " << s;
-            EXPECT_EQ(st.lblDekaMoji[s], st.lblTenpai[s]);
+            EXPECT_EQ(sc.seats[s].lblDekaMoji, st.bTenpai[s] ? "聴牌" : "不聴");
         }
         EXPECT_EQ(st.iKyoku, k.kyokuAfter) << k.waiting << " kyoku " << k.kyoku;
         EXPECT_EQ(st.iHonba, 3);
         EXPECT_EQ(st.bHanchanEnd, k.gameOver);
-        EXPECT_TRUE(st.bOkShown);
-        EXPECT_EQ(st.lblRetFunction, "OK");
+        EXPECT_TRUE(sc.controls.ok);
+        EXPECT_EQ(sc.table.question, Question::ok);
     }
 }
 
@@ -69,7 +69,6 @@ TEST(ExhaustiveDraw, WaitingComputerHandsTurnFaceUpAndSticksStayInThePot) {
         st.iReachStick = 1;
         for (int s = 1; s <= 4; ++s) {
             st.bTenpai[s] = s == 3 || s == 4;
-            st.lblTenpai[s] = st.bTenpai[s] ? "聴牌" : "不聴";
         }
         st.bReach[3] = st.bReach[4] = true;
         fnRyuKyoku(c.t);
@@ -86,16 +85,16 @@ TEST(ExhaustiveDraw, WaitingComputerHandsTurnFaceUpAndSticksStayInThePot) {
 TEST(ExhaustiveDraw, NotenPaymentBelowZeroEndsTheGame) {
     CoreTable c;
     GameState& st = c.st();
+    Screen& sc = c.t.screen;
     st.iOya = 1;
     st.iKyoku = 2;
     for (int s = 1; s <= 4; ++s) {
         st.lScore[s] = s == 2 ? 500 : 25000;
         st.bTenpai[s] = s == 1;
-        st.lblTenpai[s] = st.bTenpai[s] ? "聴牌" : "不聴";
     }
     fnRyuKyoku(c.t);
     EXPECT_TRUE(st.bHanchanEnd);
-    EXPECT_EQ(st.info.lblHonba, "半荘終了");
+    EXPECT_EQ(sc.info.lblHonba, "半荘終了");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "notation.h"
-#include "silent_view.h"
+#include "headless_view.h"
 #include "sort.h"
 #include "table.h"
 

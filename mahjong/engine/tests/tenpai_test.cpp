@@ -5,7 +5,7 @@
 #include "agari.h"
 #include "notation.h"
 #include "reference_scan.h"
-#include "silent_view.h"
+#include "headless_view.h"
 #include "sort.h"
 #include "table.h"
 #include "tenpai.h"
@@ -77,7 +77,6 @@ TEST(Tenpai, SeatLabelsAndFlag) {
         t.st.lstHaiPai[c.seat] = test::listOf<14>(c.hand);
         fnTenpaiChk(t, c.seat);
         EXPECT_EQ(t.st.bTenpai[c.seat], c.tenpai);
-        EXPECT_EQ(t.st.lblTenpai[c.seat], c.tenpai ? "聴牌" : "不聴");
     }
     EXPECT_EQ(t.st.lstTenpaiChk[1].size(), 13);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_start.h"
-#include "silent_view.h"
+#include "headless_view.h"
 #include "table.h"
 #include "tile.h"
 

@@ -32,7 +32,7 @@ TEST(TurnOrder, AfterSeat4PonsTheHumansDiscardTheHumanDraws) {
     p.st.iHaiPaiSelect = 13;
     fnHumanSuteHai(p.t, 1);
     EXPECT_EQ(p.discardOrder(), (Order{"1 白", "4 9S"}));
-    EXPECT_EQ(p.st.lblRetFunction, "打牌");
+    EXPECT_EQ(p.t.screen.table.question, Question::discard);
     EXPECT_EQ(p.st.lstHaiPai[1][13], tileOf("8S")) << "the human has drawn";
 }
 
@@ -48,7 +48,7 @@ TEST(TurnOrder, AfterTheHumanPonsSeat3sDiscardSeat4IsSkipped) {
     fnComputerLoop(p.t);
     EXPECT_EQ(p.discardOrder(), Order{"3 白"});
     EXPECT_EQ(p.askedKinds(), Order{"ポン"});
-    EXPECT_EQ(p.st.lblRetFunction, "打牌");
+    EXPECT_EQ(p.t.screen.table.question, Question::discard);
     EXPECT_EQ(p.st.lstHaiPai[1].size(), 11) << "a discard without a draw";
     EXPECT_EQ(p.st.lstPaiBase.size(), 59);
 
@@ -67,7 +67,7 @@ TEST(TurnOrder, HumanPonsTheDiscardOfTheSeatThatPonnedHisDiscard) {
     fnHumanSuteHai(p.t, 1);
     EXPECT_EQ(p.discardOrder(), (Order{"1 白", "3 北"}));
     EXPECT_EQ(p.askedKinds(), Order{"ポン"});
-    EXPECT_EQ(p.st.lblRetFunction, "打牌");
+    EXPECT_EQ(p.t.screen.table.question, Question::discard);
     EXPECT_EQ(p.st.lstHaiPai[1].size(), 11);
 
     fnSuteClick(p.t, 4);  // 9M
@@ -93,7 +93,7 @@ TEST(TurnOrder, ComputerOpenKanMakerPlaysNextWithItsReplacementDraw) {
     EXPECT_EQ(order[1].substr(0, 1), "3") << "seat 3 plays before seat 4, seat 2 is skipped";
     EXPECT_EQ(order[2].substr(0, 1), "4");
     EXPECT_TRUE(p.st.lstSuteHai[2].empty());
-    EXPECT_EQ(p.st.lblRetFunction, "打牌");
+    EXPECT_EQ(p.t.screen.table.question, Question::discard);
 }
 
 TEST(TurnOrder, HumanOpenKanIsFollowedByHisReplacementDraw) {
@@ -110,7 +110,7 @@ TEST(TurnOrder, HumanOpenKanIsFollowedByHisReplacementDraw) {
     EXPECT_EQ(p.discardOrder(), Order{"3 白"});
     EXPECT_EQ(p.st.iKanCount, 1);
     EXPECT_EQ(p.st.lstHaiPai[1][13], tileOf("2S")) << "the replacement tile";
-    EXPECT_EQ(p.st.lblRetFunction, "打牌");
+    EXPECT_EQ(p.t.screen.table.question, Question::discard);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ constexpr const char* kQuietHand = "2M 5M 8M 3P 6P 9P 3S 6S 9S 南 西 發 中";
 TEST(TurnCycle, DrawAfterAPonKeepsSlotsAndListInStep) {
     CoreTable c;
     GameState& st = c.st();
-    st.windows.frmDisp = true;
+    Screen& sc = c.t.screen;
+    sc.windows.frmDisp = true;
     c.setHand(3, "1M 2M 3M 4P 5P 6P 7S 8S 9S 東");  // ten tiles after a pon and its discard
     for (const char* x : {"白", "白", "白"}) st.lstNaki[1][3].push_back(TileCode::parse(x));
     st.lstNakiType[1][3].push_back("2");
@@ -41,7 +42,8 @@ TEST(TurnCycle, DrawAfterAPonKeepsSlotsAndListInStep) {
 TEST(TurnCycle, ClickOnAnEmptyPositionDiscardsTheRightmostTile) {
     CoreTable c;
     GameState& st = c.st();
-    st.windows.frmDisp = true;
+    Screen& sc = c.t.screen;
+    sc.windows.frmDisp = true;
     c.setHand(1, "1M 2M 3M 4P 5P 6P 7S 8S 9S 東");
     for (const char* x : {"白", "白", "白"}) st.lstNaki[1][1].push_back(TileCode::parse(x));
     st.lstNakiType[1][1].push_back("3");
@@ -49,8 +51,8 @@ TEST(TurnCycle, ClickOnAnEmptyPositionDiscardsTheRightmostTile) {
     c.setWall("北", 84);
     st.iTurnPlace = 1;
     fnHumanTumo(c.t);
-    ASSERT_EQ(st.lblRetFunction, "打牌");
-    EXPECT_FALSE(st.bReachButtonShown);  // an open hand is not offered riichi
+    ASSERT_EQ(sc.table.question, Question::discard);
+    EXPECT_FALSE(sc.controls.reach);  // an open hand is not offered riichi
     fnSuteClick(c.t, 12);  // position 12 is one of the three gaps
     EXPECT_EQ(textOf(st.lstSuteHai[1]), "北");
 }
@@ -71,9 +73,10 @@ class DrawWatcher : public ScriptedView {
 public:
     using ScriptedView::ScriptedView;
     std::vector<int> shown;
-    void showPaiRest(const std::string& text) override {
-        ScriptedView::showPaiRest(text);
-        if (text.empty()) return;
+    void changed(Region region, int seat) override {
+        ScriptedView::changed(region, seat);
+        const std::string& text = table()->screen.table.lblPaiRest;
+        if (region != Region::labels || text.empty()) return;
         const GameState& st = table()->st;
         shown.push_back(liveTilesLeft(st));
         EXPECT_EQ(text, "残" + std::to_string(liveTilesLeft(st)) + "牌");
@@ -108,6 +111,7 @@ TEST(TurnCycle, HeadlessHandFromAFixedGeneratorToTheExhaustiveDraw) {
     });
 
     const GameState& st = t.st;
+    Screen& sc = t.screen;
     ASSERT_TRUE(st.bKyokuEnd);
     ASSERT_FALSE(st.bTumoAgari);
     ASSERT_EQ(view.shown.size(), 70u);
@@ -118,9 +122,9 @@ TEST(TurnCycle, HeadlessHandFromAFixedGeneratorToTheExhaustiveDraw) {
     EXPECT_EQ(view.log().back(), "kind OK");
     const auto on = std::find(view.log().begin(), view.log().end(), "ryukyoku on");
     EXPECT_NE(std::find(on, view.log().end(), "ryukyoku off"), view.log().end());  // banner taken down
-    EXPECT_EQ(st.lblRetFunction, "OK");
-    EXPECT_EQ(st.lblTebanInfo, "ＯＫボタンを押して下さい");
-    EXPECT_TRUE(st.bOkShown);
+    EXPECT_EQ(sc.table.question, Question::ok);
+    EXPECT_EQ(sc.table.lblTebanInfo, "ＯＫボタンを押して下さい");
+    EXPECT_TRUE(sc.controls.ok);
     EXPECT_EQ(st.iHonba, 1);
     int discards = 0;
     for (int s = 1; s <= 4; ++s) discards += st.lstSuteHai[s].size();
@@ -136,7 +140,8 @@ TEST(TurnCycle, HumanMayDeclineASelfDrawnWin) {
     for (bool inRiichi : {false, true}) {
         CoreTable c(std::make_unique<ConstantRandom>(), {kAnswerNo});
         GameState& st = c.st();
-        st.windows.frmDisp = true;
+        Screen& sc = c.t.screen;
+        sc.windows.frmDisp = true;
         c.setHand(1, "1M 2M 3M 4M 5M 6M 7M 8M 9M 東 東 東 北");
         for (int s = 2; s <= 4; ++s) c.setHand(s, kQuietHand);
         c.setWall("北 1P 1P 1P", 18);
@@ -150,14 +155,14 @@ TEST(TurnCycle, HumanMayDeclineASelfDrawnWin) {
         EXPECT_FALSE(st.bTumoAgari);
         if (!inRiichi) {
             EXPECT_FALSE(st.bKyokuEnd);
-            EXPECT_EQ(st.lblRetFunction, "打牌");
+            EXPECT_EQ(sc.table.question, Question::discard);
             EXPECT_EQ(st.lstHaiPai[1][13].text(), "北");
         } else {
             // The drawn tile went out at once; seats 2..4 drew and discarded; the wall ran out.
             EXPECT_EQ(textOf(st.lstSuteHai[1]), "北");
             for (int s = 2; s <= 4; ++s) EXPECT_EQ(textOf(st.lstSuteHai[s]), "1P");
             EXPECT_TRUE(st.bKyokuEnd);
-            EXPECT_EQ(st.lblDekaMoji[1], "聴牌");
+            EXPECT_EQ(sc.seats[1].lblDekaMoji, "聴牌");
         }
     }
 }
@@ -165,21 +170,23 @@ TEST(TurnCycle, HumanMayDeclineASelfDrawnWin) {
 TEST(TurnCycle, HumanDeclaresASelfDrawnWin) {
     CoreTable c(std::make_unique<ConstantRandom>(), {kAnswerYes});
     GameState& st = c.st();
-    st.windows.frmDisp = true;
+    Screen& sc = c.t.screen;
+    sc.windows.frmDisp = true;
     c.setHand(1, "1M 2M 3M 4M 5M 6M 7M 8M 9M 東 東 東 北");
     c.setWall("北", 84);
     fnHumanTumo(c.t);
     EXPECT_TRUE(st.bKyokuEnd);
     EXPECT_TRUE(st.bTumoAgari);
-    EXPECT_EQ(st.lblDekaMoji[1], "ツモ");
+    EXPECT_EQ(sc.seats[1].lblDekaMoji, "ツモ");
     EXPECT_TRUE(st.lstSuteHai[1].empty());
 }
 
 TEST(TurnCycle, ComputerWinOnTheFirstDrawWaitsForTheStandingsOk) {
     CoreTable c;
     GameState& st = c.st();
-    st.windows.frmDisp = false;  // table window hidden after the deal
-    st.windows.frmInfo = true;
+    Screen& sc = c.t.screen;
+    sc.windows.frmDisp = false;  // table window hidden after the deal
+    sc.windows.frmInfo = true;
     c.setHand(2, "1M 2M 3M 4M 5M 6M 7M 8M 9M 東 東 東 北");
     c.setWall("北", 84);
     st.iTurnPlace = 2;
@@ -226,7 +233,8 @@ bool scriptedPon(Table& t) {
 TEST(TurnCycle, AfterTheHumanPonsSeatFourIsSkipped) {
     CoreTable c;
     GameState& st = c.st();
-    st.windows.frmDisp = true;
+    Screen& sc = c.t.screen;
+    sc.windows.frmDisp = true;
     c.t.plug.fnWhoPon = scriptedPon;
     gPonBy = 1;
     gPonFrom = 3;
@@ -240,7 +248,7 @@ TEST(TurnCycle, AfterTheHumanPonsSeatFourIsSkipped) {
     EXPECT_EQ(textOf(st.lstSuteHai[3]), "1P");
     EXPECT_TRUE(st.lstSuteHai[4].empty());
     EXPECT_EQ(st.lstHaiPai[1].size(), 11);
-    EXPECT_EQ(st.lblRetFunction, "打牌");
+    EXPECT_EQ(sc.table.question, Question::discard);
     EXPECT_EQ(st.lstPaiBase.size(), 83);
 
     fnSuteClick(c.t, 1);  // the human discards; seats 2, 3, 4 play; the human draws
@@ -250,13 +258,14 @@ TEST(TurnCycle, AfterTheHumanPonsSeatFourIsSkipped) {
     EXPECT_EQ(st.lstSuteHai[4].size(), 1);
     EXPECT_EQ(textOf(st.lstSuteHai[1]), "2M");
     EXPECT_EQ(textOf(st.lstHaiPai[1]), "5M 8M 3P 6P 9P 3S 6S 9S 南 西 - - - 9S");
-    EXPECT_EQ(st.lblRetFunction, "打牌");
+    EXPECT_EQ(sc.table.question, Question::discard);
 }
 
 TEST(TurnCycle, AfterSeatFourPonsTheHumansDiscardTheHumanDraws) {
     CoreTable c;
     GameState& st = c.st();
-    st.windows.frmDisp = true;
+    Screen& sc = c.t.screen;
+    sc.windows.frmDisp = true;
     c.t.plug.fnWhoPon = scriptedPon;
     gPonBy = 4;
     gPonFrom = 1;
@@ -265,8 +274,8 @@ TEST(TurnCycle, AfterSeatFourPonsTheHumansDiscardTheHumanDraws) {
     for (int s = 2; s <= 3; ++s) c.setHand(s, kQuietHand);
     c.setWall("1P 1P", 84);
     st.iTurnPlace = 1;
-    st.bHandTilesEnabled = true;
-    st.lblRetFunction = "打牌";
+    sc.controls.handTiles = true;
+    sc.table.question = Question::discard;
     fnSuteClick(c.t, 14);  // the human discards 北
 
     EXPECT_EQ(textOf(st.lstSuteHai[1]), "北");
@@ -275,7 +284,7 @@ TEST(TurnCycle, AfterSeatFourPonsTheHumansDiscardTheHumanDraws) {
     EXPECT_TRUE(st.lstSuteHai[3].empty());
     EXPECT_EQ(st.lstHaiPai[1].size(), 14);  // the human drew next
     EXPECT_EQ(st.lstHaiPai[1][13].text(), "1P");
-    EXPECT_EQ(st.lblRetFunction, "打牌");
+    EXPECT_EQ(sc.table.question, Question::discard);
 }
 
 // Abandoning the game from the menu while the engine waits: the answer is no and the hand is
@@ -298,8 +307,9 @@ TEST(TurnCycle, AbandoningDuringAWaitStopsTheCycle) {
         Table t(view, rnd, clock);
         t.plug = placeholderPlugs();
         GameState& st = t.st;
-        st.windows.frmDisp = humanQuestion;  // hidden: the computer's first draw waits for the OK
-        st.windows.frmInfo = !humanQuestion;
+        Screen& sc = t.screen;
+        sc.windows.frmDisp = humanQuestion;  // hidden: the computer's first draw waits for the OK
+        sc.windows.frmInfo = !humanQuestion;
         const int seat = humanQuestion ? 1 : 2;
         st.sTehai[seat] = test::slotsOf(humanQuestion ? "1M 2M 3M 4M 5M 6M 7M 8M 9M 東 東 東 北" : kQuietHand);
         fnRiPai(t, seat);
@@ -313,7 +323,7 @@ TEST(TurnCycle, AbandoningDuringAWaitStopsTheCycle) {
         EXPECT_TRUE(st.bKyokuEnd);
         EXPECT_FALSE(st.bTumoAgari);
         for (int s = 1; s <= 4; ++s) EXPECT_TRUE(st.lstSuteHai[s].empty()) << s;
-        EXPECT_NE(st.lblRetFunction, "打牌");
+        EXPECT_NE(sc.table.question, Question::discard);
         EXPECT_EQ(st.lstPaiBase.size(), 83);  // one draw, nothing after it
     }
 }

@@ -1,0 +1,30 @@
+# `make package`: one Debian package, zenvale, with both games and the three tools, installed
+# under /usr. Its library dependencies are read from the programs (dpkg-shlibdeps); the Japanese
+# font every window uses is named here. The desktop, icon and manual page caches are renewed by
+# the triggers of their own packages, so the package needs no maintainer scripts.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zenvale)
+set(CPACK_PACKAGE_VERSION ${ZENVALE_VERSION})
+set(CPACK_PACKAGE_VENDOR "Zenvale developers")
+set(CPACK_PACKAGE_CONTACT "Zenvale developers <zenvale@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "riichi mahjong and tile-link solitaire games")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "riichi mahjong and tile-link solitaire games
+ Zenvale is four-player Japanese riichi mahjong: one player against three
+ computer players, a half-game from East 1 to South 4, with every call,
+ riichi, full scoring, standings and a personal record.
+ .
+ Tessaro is a tile-link solitaire: remove pairs of equal tiles joined by at
+ most three straight lines, against a ten-minute clock.
+ .
+ The package also holds the command-line tools zenvale-calc (hand analysis
+ and scoring as JSON lines), zenvale-sim (headless half-games) and
+ tessaro-cli (the puzzle model as JSON lines).")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+include(CPack)

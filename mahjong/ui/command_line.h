@@ -1,0 +1,17 @@
+#pragma once
+// Zenvale's command line, in the usual form: --help and --version, no other options.
+
+class QApplication;
+
+namespace zenvale::command_line {
+
+// Before the QApplication exists: answers --help or --version on standard output and ends the
+// program. Opens no window and needs no display, so both work from any terminal.
+void answerHelpAndVersion(int argc, char** argv);
+
+// Once the QApplication has taken out the window system's own options (-platform, -style, ...):
+// names the program for the desktop and ends it, with the usual message and exit status 1, on
+// any option it does not know.
+void check(QApplication& app);
+
+}  // namespace zenvale::command_line

@@ -1,0 +1,34 @@
+#include "tile_image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zenvale {
+
+TileImage::TileImage(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
+
+void TileImage::setPicture(TilePicture picture) {
+    if (picture == picture_) return;
+    picture_ = picture;
+    update();
+}
+
+void TileImage::paintEvent(QPaintEvent*) {
+    if (picture_.face == TilePicture::None) return;
+    const QPixmap& pix = TilePictures::instance().pixmap(picture_, size(), devicePixelRatioF());
+    if (pix.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(rect(), pix);
+}
+
+void TileImage::mousePressEvent(QMouseEvent* event) {
+    emit mouseDown(event->button());
+    event->accept();
+}
+
+void TileImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    emit doubleClicked();
+    event->accept();
+}
+
+}  // namespace zenvale

@@ -1,0 +1,35 @@
+#pragma once
+// An image view for one tile picture, stretched to the view's size and drawn from the tile
+// picture cache at the screen's pixel ratio. A mouse-down says which button went down; a
+// double-click says so too. A disabled view (QWidget::setEnabled) takes no clicks and looks the
+// same. The empty picture shows nothing, but the view still takes clicks.
+
+#include <QWidget>
+
+#include "tile_pictures.h"
+
+namespace zenvale {
+
+class TileImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TileImage(QWidget* parent = nullptr);
+
+    TilePicture picture() const { return picture_; }
+    void setPicture(TilePicture picture);
+    void clear() { setPicture(TilePicture::none()); }
+
+signals:
+    void mouseDown(Qt::MouseButton button);
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    TilePicture picture_;
+};
+
+}  // namespace zenvale
