@@ -1,7 +1,9 @@
 #include "board_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "geometry.h"
@@ -30,6 +32,58 @@ BoardView::BoardView(const Screen& screen, QWidget* parent) : QWidget(parent), s
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+
+// A rectangle in logical pixels that surely holds everything drawn inside `r`, also after the
+// tile pictures are snapped to whole device pixels.
+QRect around(const QRectF& r) { return r.toAlignedRect().adjusted(-1, -1, 1, 1); }
+
+// The time bar: the red back bar, and the blue bar of `blueWidth` twips over it, which grows past
+// the red one when the clock holds more than ten minutes.
+QRect timeBarArea(double blueWidth) {
+    QRectF r = geo::kTimeBar;
+    r.setWidth(std::max(r.width(), geo::px(blueWidth)));
+    return around(r);
+}
+
+QRect frameArea(const Frame& frame) {
+    return frame.visible ? around(geo::frameRect(columnOf(frame.cell), rowOf(frame.cell))) : QRect();
+}
+
+QRect lineArea(const LinkLine& line) {
+    if (!line.visible) return {};
+    const QRectF span = QRectF(geo::cellCentre(line.from.x, line.from.y), geo::cellCentre(line.to.x, line.to.y)).normalized();
+    return around(span.adjusted(-kLineWidth, -kLineWidth, kLineWidth, kLineWidth));
+}
+
+}  // namespace
+
+QRegion BoardView::changedRegion() const {
+    const Screen& now = screen_;
+    const Screen& was = shown_;
+    if (!shownOnce_ || now.back != was.back) return rect();
+    QRegion r;
+    if (now.countDownVisible != was.countDownVisible || (now.countDownVisible && now.countDown != was.countDown))
+        r += around(geo::kOver);
+    if (now.blueBarWidth != was.blueBarWidth) r += timeBarArea(was.blueBarWidth) | timeBarArea(now.blueBarWidth);
+    for (int i = 0; i < kCells; ++i)
+        if (now.picture[i] != was.picture[i]) r += around(geo::cellRect(columnOf(i), rowOf(i)));
+    if (now.hover != was.hover) r += frameArea(was.hover) | frameArea(now.hover);
+    if (now.selection != was.selection) r += frameArea(was.selection) | frameArea(now.selection);
+    if (now.lines != was.lines)
+        for (int i = 0; i < 3; ++i) r += lineArea(was.lines[i]) | lineArea(now.lines[i]);
+    return r;
+}
+
+void BoardView::refresh(bool now) {
+    const QRegion changed = changedRegion();
+    shown_ = screen_;
+    shownOnce_ = true;
+    if (changed.isEmpty()) return;
+    if (now) repaint(changed);
+    else update(changed);
+}
+
 void BoardView::setDarkBackground(bool dark) {
     dark_ = dark;
     update();
@@ -44,20 +98,26 @@ int BoardView::cellAt(QPointF pos) const {
     return fnGetIndexCode(x, y);
 }
 
-void BoardView::paintEvent(QPaintEvent*) {
+void BoardView::paintEvent(QPaintEvent* e) {
+    // Qt clips the painter to the region asked for; what lies wholly outside it is skipped.
+    const QRect dirty = e->rect();
     QPainter p(this);
-    p.fillRect(rect(), dark_ ? kDarkGreen : kGreen);
+    p.fillRect(dirty, dark_ ? kDarkGreen : kGreen);
 
-    p.setPen(kDarkGreen);
-    p.setFont(gothic(geo::pointsToPixels(48), true, true));
-    p.drawText(geo::kBack, Qt::AlignCenter, QString::fromStdString(screen_.back));
+    if (dirty.intersects(geo::kBack.toAlignedRect())) {
+        p.setPen(kDarkGreen);
+        p.setFont(gothic(geo::pointsToPixels(48), true, true));
+        p.drawText(geo::kBack, Qt::AlignCenter, QString::fromStdString(screen_.back));
+    }
 
-    p.fillRect(geo::kTimeBar, kRed);
-    QRectF blue = geo::kTimeBar;
-    blue.setWidth(geo::px(screen_.blueBarWidth));
-    p.fillRect(blue, kBlue);
+    if (dirty.intersects(timeBarArea(screen_.blueBarWidth))) {
+        p.fillRect(geo::kTimeBar, kRed);
+        QRectF blue = geo::kTimeBar;
+        blue.setWidth(geo::px(screen_.blueBarWidth));
+        p.fillRect(blue, kBlue);
+    }
 
-    paintCells(p);
+    paintCells(p, dirty);
     paintFrames(p);
     paintLines(p);
 
@@ -72,7 +132,7 @@ void BoardView::paintEvent(QPaintEvent*) {
     }
 }
 
-void BoardView::paintCells(QPainter& p) {
+void BoardView::paintCells(QPainter& p, const QRect& dirty) {
     const qreal dpr = devicePixelRatioF();
     // Row by row from the top, so each row covers the edge of the row above.
     for (int y = 0; y < kRows; ++y) {
@@ -81,6 +141,7 @@ void BoardView::paintCells(QPainter& p) {
             if (picture == kPictureBlank) continue;
             // Snap the picture to whole device pixels and blit it at its own size.
             const QRectF r = geo::cellRect(x, y);
+            if (!dirty.intersects(around(r))) continue;
             const int left = static_cast<int>(std::lround(r.left() * dpr));
             const int top = static_cast<int>(std::lround(r.top() * dpr));
             const int right = static_cast<int>(std::lround(r.right() * dpr));
@@ -91,13 +152,26 @@ void BoardView::paintCells(QPainter& p) {
     }
 }
 
+// The hover frame's fill: upward diagonal lines every 8 pixels, laid from the frame's own corner
+// so that the hatch looks the same on every tile, at every scale and in every repaint (a pattern
+// brush would be laid from wherever the painted area happens to start).
+void BoardView::paintHatch(QPainter& p, const QRectF& r) {
+    constexpr qreal kPitch = 8.0;
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    p.setPen(QPen(Qt::black, 1.0));
+    for (qreal d = kPitch; d < r.width() + r.height(); d += kPitch)
+        p.drawLine(QPointF(r.left() + d - r.height(), r.bottom()), QPointF(r.left() + d, r.top()));
+    p.restore();
+}
+
 void BoardView::paintFrames(QPainter& p) {
     if (screen_.hover.visible) {
         const QRectF r = geo::frameRect(columnOf(screen_.hover.cell), rowOf(screen_.hover.cell));
         p.setPen(QPen(Qt::black, 1.0));
-        p.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
-        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
         p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        paintHatch(p, r);
     }
     if (screen_.selection.visible) {
         // Drawn in invert mode: the selected tile shows in inverted colours.

@@ -2,7 +2,8 @@
 // The drawn part of Tessaro's window: the green ground with the phrase behind the tiles, the 264
 // cell pictures, the hover and selection frames, the red link lines, the time bar and the
 // countdown digits. It reports clicks and mouse moves per cell; while the cover (lblOver) is
-// shown, the cells under it get neither.
+// shown, the cells under it get neither. It repaints only what changed: a clock tick redraws the
+// time bar, not the 144 tiles.
 
 #include <QWidget>
 
@@ -15,6 +16,10 @@ class BoardView final : public QWidget {
     Q_OBJECT
 public:
     BoardView(const Screen& screen, QWidget* parent = nullptr);
+
+    // Schedules a repaint of the parts whose look changed since the last call (all of the board
+    // the first time); with `now`, repaints them before returning.
+    void refresh(bool now = false);
 
     // The main window turns dark green while the version window is open.
     void setDarkBackground(bool dark);
@@ -37,11 +42,15 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
 
 private:
-    void paintCells(QPainter& p);
+    QRegion changedRegion() const;
+    void paintCells(QPainter& p, const QRect& dirty);
     void paintFrames(QPainter& p);
+    static void paintHatch(QPainter& p, const QRectF& r);
     void paintLines(QPainter& p);
 
     const Screen& screen_;
+    Screen shown_;  // the screen as the last refresh() found it
+    bool shownOnce_ = false;
     TilePictures pictures_;
     bool dark_ = false;
     int pressedCell_ = -1;

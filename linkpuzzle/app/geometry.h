@@ -47,8 +47,12 @@ inline const QRect kTime = rect(1560, 105, 1170, 330);
 inline const QRect kPick = rect(2880, 105, 1125, 330);
 inline const QRect kOK = rect(4920, 105, 2010, 330);
 inline const QRect kMix = rect(6840, 105, 1125, 330);
-inline const QRect kScore = rect(360, 4800, 1935, 255);
-inline const QRect kRensa = rect(2280, 4800, 1335, 255);
+// The score line. At 1935 twips the score label was narrower than its longest text
+// ("得点:" with five digits and " 最大nn連鎖", about 1980 twips in the window's face) and ran into
+// the chain label; it is 225 twips wider, and the chain label moves right by as much, so that
+// neither overlaps the other.
+inline const QRect kScore = rect(360, 4800, 2160, 255);
+inline const QRect kRensa = rect(2520, 4800, 1335, 255);
 
 // Font sizes in points at 96 dots per inch, as pixel sizes.
 constexpr int pointsToPixels(double points) { return static_cast<int>(points * 96.0 / 72.0 + 0.5); }

@@ -31,8 +31,7 @@ constexpr double kDefaultPoints = 9.0;
 MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(services),
       game_(GameServices{services.clock, services.random, services.pump, services.dialogs}, [this] {
-          sync();
-          board_->repaint();
+          sync(true);
       }) {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed dialog-style frame without maximise and minimise buttons.
@@ -124,7 +123,7 @@ void MainWindow::buildControls() {
     connect(cmdMix_, &QPushButton::clicked, this, [this] { act([&] { game_.pressMix(); }); });
 }
 
-void MainWindow::sync() {
+void MainWindow::sync(bool paintNow) {
     const Screen& s = game_.screen();
     setWindowTitle(QString::fromStdString(s.caption));
     lblRestPai_->setText(QString::fromStdString(s.restPai));
@@ -142,7 +141,7 @@ void MainWindow::sync() {
         if (s.clockRunning && !timGame_.isActive()) timGame_.start();
         if (!s.clockRunning && timGame_.isActive()) timGame_.stop();
     }
-    board_->update();
+    board_->refresh(paintNow);
 }
 
 void MainWindow::tickClock() {

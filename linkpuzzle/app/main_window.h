@@ -37,8 +37,9 @@ public:
     // What a timeout of timGame does; nothing while the clock is stopped.
     void tickClock();
     bool timerActive() const { return timGame_.isActive(); }
-    // Copies the game's screen onto the widgets.
-    void sync();
+    // Copies the game's screen onto the widgets; the board repaints what changed, at once with
+    // `paintNow`, else with the next round of the event loop.
+    void sync(bool paintNow = false);
 
 signals:
     void versionWindowOpened();

@@ -1,5 +1,6 @@
 // bench_tessaro: speed of Tessaro's path search and hint search, and — when xvfb-run and the
-// program are at hand — the program's start time, peak memory and idle CPU under Xvfb.
+// program are at hand — the program's start time, peak memory and idle CPU (at 1x and 2x) under
+// Xvfb.
 // Prints figures; it never fails on time.
 //
 //   bench_tessaro [google benchmark flags] [--no-window]
@@ -143,18 +144,27 @@ std::string besideMe(const char* argv0, const char* name) {
     return (slash == std::string::npos ? std::string(".") : self.substr(0, slash)) + "/" + name;
 }
 
-// Start time, memory and idle CPU of the real program under Xvfb.
+// Start time, memory and idle CPU of the real program under Xvfb, at 1x and 2x. The program runs
+// with folders of its own for settings and best scores, so the player's are left alone.
 void measureWindow(const char* argv0) {
     const std::string program = besideMe(argv0, "tessaro");
     if (access(program.c_str(), X_OK) != 0 || system("command -v xvfb-run >/dev/null 2>&1") != 0) {
         std::printf("window figures skipped: needs %s and xvfb-run\n", program.c_str());
         return;
     }
-    std::printf("\n== tessaro under Xvfb (xvfb-run -a %s ...)\n", program.c_str());
+    char home[] = "/tmp/bench_tessaro.XXXXXX";
+    if (!mkdtemp(home)) {
+        std::printf("window figures skipped: no temporary folder\n");
+        return;
+    }
+    const std::string h = home;
+    const std::string env = "XDG_CONFIG_HOME=" + h + "/config XDG_DATA_HOME=" + h + "/data ";
+    const std::string xvfb = "xvfb-run -a -s '-screen 0 1920x1200x24' ";
+    std::printf("\n== tessaro under Xvfb (1920x1200, %s ...)\n", program.c_str());
     std::vector<double> starts;
     double rss = 0;
     for (int i = 0; i < 5; ++i) {
-        const std::string out = run("xvfb-run -a " + program + " --quit-after-show 2>/dev/null");
+        const std::string out = run(env + "QT_SCALE_FACTOR=1 " + xvfb + program + " --quit-after-show 2>/dev/null");
         double s = 0, m = 0;
         if (const char* p = std::strstr(out.c_str(), "start to window shown: ")) s = std::atof(p + 23);
         if (const char* p = std::strstr(out.c_str(), "peak RSS: ")) m = std::atof(p + 10);
@@ -167,8 +177,13 @@ void measureWindow(const char* argv0) {
                     starts.size(), starts[starts.size() / 2], starts.front(), starts.back());
         std::printf("peak RSS at the first paint: %.1f MB\n", rss);
     }
-    const std::string idle = run("xvfb-run -a " + program + " --measure-idle=20 2>/dev/null");
-    std::printf("%s", idle.empty() ? "idle measurement gave no output\n" : idle.c_str());
+    for (const char* scale : {"1", "2"}) {
+        std::printf("-- at %sx\n", scale);
+        const std::string idle =
+            run(env + "QT_SCALE_FACTOR=" + scale + " " + xvfb + program + " --measure-idle=20 2>/dev/null");
+        std::printf("%s", idle.empty() ? "idle measurement gave no output\n" : idle.c_str());
+    }
+    run("rm -rf '" + h + "'");
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ std::string clockText(int seconds) {
     return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
 }
 
+std::string scoreText(long total, int longestChain) {
+    std::string s = text::kScore + std::to_string(total);
+    if (longestChain > 0) s += text::kLongest + std::to_string(longestChain) + text::kChain;
+    return s;
+}
+
+std::string rensaText(int chain) {
+    return chain > 0 ? std::to_string(chain) + text::kChain : std::string();
+}
+
 TessaroGame::TessaroGame(GameServices services, std::function<void()> show)
     : services_(services), show_(std::move(show)) {
     clearBoard(board_);
@@ -176,9 +186,8 @@ void TessaroGame::takePair(int r) {
         iRensaMax = std::max(iRensaMax, iRensa);
     }
     lTotal += r * (iRensa + 1);
-    s.score = text::kScore + std::to_string(lTotal);
-    if (iRensaMax > 0) s.score += text::kLongest + std::to_string(iRensaMax) + text::kChain;
-    s.rensa = iRensa > 0 ? std::to_string(iRensa) + text::kChain : std::string();
+    s.score = scoreText(lTotal, iRensaMax);
+    s.rensa = rensaText(iRensa);
     fnLineDispMain(1);
     s.message.clear();
 

@@ -103,4 +103,10 @@ private:
 // two digits when longer: 600 reads 10:00, 659 reads 10:59.
 std::string clockText(int seconds);
 
+// The score label: "得点:" and the score, then " 最大", the longest chain and "連鎖" once a chain
+// has been made (得点:152 最大3連鎖).
+std::string scoreText(long total, int longestChain);
+// The chain label: the chain and "連鎖" (2連鎖), empty without a chain.
+std::string rensaText(int chain);
+
 }  // namespace tessaro

@@ -23,12 +23,14 @@ constexpr std::int16_t kPictureBlank = -1;
 struct LinkLine {
     bool visible = false;
     CellPoint from, to;
+    friend bool operator==(const LinkLine&, const LinkLine&) = default;
 };
 
 // The hover frame or the selection frame, placed on a cell picture.
 struct Frame {
     bool visible = false;
     int cell = 0;
+    friend bool operator==(const Frame&, const Frame&) = default;
 };
 
 struct Screen {

@@ -10,10 +10,11 @@
 
 namespace zenvale::look {
 
-QFont font(double points, bool bold) {
+QFont font(double points, bool bold, bool italic) {
     QFont f(QStringLiteral("IPAPGothic"));
     f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     f.setBold(bold);
+    f.setItalic(italic);
     return f;
 }
 

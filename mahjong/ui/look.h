@@ -14,10 +14,20 @@ namespace zenvale::look {
 inline const QColor kFelt{0, 128, 0};
 inline const QColor kText{255, 255, 255};
 inline const QColor kSubtitle{255, 255, 0};
+// Table window.
+inline const QColor kPanel{0, 64, 0};            // left panel; shadows of captions
+inline const QColor kLine{0, 192, 0};            // lines between panel and seat bands
+inline const QColor kCompass{255, 128, 0};       // wind compass bars
+inline const QColor kCompassShadow{128, 64, 64};
+inline const QColor kTurn{255, 255, 0};          // the compass letter of the seat whose turn it is
+inline const QColor kName{255, 255, 192};        // player names
+inline const QColor kRed{255, 0, 0};             // dealer mark, big captions, banner
+inline const QColor kButtonFace{212, 208, 200};  // button labels of the bottom bar
+inline const QColor kButtonText{0, 0, 0};
 
 // The Japanese face at a point size, measured as on a 96-dpi screen so text keeps its place
 // in the twip geometry whatever the font DPI of the display.
-QFont font(double points, bool bold = false);
+QFont font(double points, bool bold = false, bool italic = false);
 
 // Green background, white text, fixed size, centred on the screen.
 void feltWindow(QWidget* w, int width, int height);

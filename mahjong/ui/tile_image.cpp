@@ -7,14 +7,14 @@ namespace zenvale {
 
 TileImage::TileImage(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
 
-void TileImage::setPicture(TilePicture picture) {
+void TileImage::setPicture(const TilePicture& picture) {
     if (picture == picture_) return;
     picture_ = picture;
     update();
 }
 
 void TileImage::paintEvent(QPaintEvent*) {
-    if (picture_.face == TilePicture::None) return;
+    if (!picture_.shown()) return;
     const QPixmap& pix = TilePictures::instance().pixmap(picture_, size(), devicePixelRatioF());
     if (pix.isNull()) return;
     QPainter p(this);

@@ -15,9 +15,11 @@ class TileImage : public QWidget {
 public:
     explicit TileImage(QWidget* parent = nullptr);
 
-    TilePicture picture() const { return picture_; }
-    void setPicture(TilePicture picture);
-    void clear() { setPicture(TilePicture::none()); }
+    const TilePicture& picture() const { return picture_; }
+    void setPicture(const TilePicture& picture);
+    // The upright face of a tile; the empty code shows nothing.
+    void setTile(TileCode code) { setPicture(code.isTile() ? uprightPicture(code) : TilePicture()); }
+    void clear() { setPicture(TilePicture()); }
 
 signals:
     void mouseDown(Qt::MouseButton button);

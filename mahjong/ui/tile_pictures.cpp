@@ -19,9 +19,19 @@ QSize deviceSizeOf(QSize logical, qreal ratio) {
             std::max(1, static_cast<int>(std::lround(logical.height() * ratio)))};
 }
 
-quint64 keyOf(TilePicture picture, QSize device) {
-    const quint64 slot = picture.face == TilePicture::Back ? kBackSlot : static_cast<quint64>(picture.index);
-    return (quint64(picture.face) << 60) | (slot << 48) | (quint64(device.width() & 0xffffff) << 24) |
+// The SVG of a picture: its tile's face, or the back; -1 for none.
+int slotOf(const TilePicture& picture) {
+    switch (picture.face) {
+        case Face::blank: return -1;
+        case Face::back: return kBackSlot;
+        case Face::upright:
+        case Face::sideways: return picture.code.isTile() ? picture.code.index() : -1;
+    }
+    return -1;
+}
+
+quint64 keyOf(int slot, bool sideways, QSize device) {
+    return (quint64(sideways) << 60) | (quint64(slot) << 48) | (quint64(device.width() & 0xffffff) << 24) |
            quint64(device.height() & 0xffffff);
 }
 }  // namespace
@@ -34,29 +44,29 @@ TilePictures& TilePictures::instance() {
 TilePictures::TilePictures() = default;
 TilePictures::~TilePictures() = default;
 
-QSvgRenderer* TilePictures::renderer(TilePicture picture) {
-    const int slot = picture.face == TilePicture::Back ? kBackSlot : picture.index;
+QSvgRenderer* TilePictures::renderer(int slot) {
     if (slot < 0 || slot > kBackSlot) return nullptr;
     auto& r = renderers_[static_cast<std::size_t>(slot)];
     if (!r) r = std::make_unique<QSvgRenderer>(resourceOf(slot));
     return r->isValid() ? r.get() : nullptr;
 }
 
-const QPixmap& TilePictures::pixmap(TilePicture picture, QSize logicalSize, qreal devicePixelRatio) {
-    if (picture.face == TilePicture::None || logicalSize.isEmpty()) return null_;
-    if (picture.face != TilePicture::Back && (picture.index < 0 || picture.index >= kKinds)) return null_;
+const QPixmap& TilePictures::pixmap(const TilePicture& picture, QSize logicalSize, qreal devicePixelRatio) {
+    const int slot = slotOf(picture);
+    if (slot < 0 || logicalSize.isEmpty()) return null_;
+    const bool sideways = picture.face == Face::sideways;
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const QSize device = deviceSizeOf(logicalSize, ratio);
-    const quint64 key = keyOf(picture, device);
+    const quint64 key = keyOf(slot, sideways, device);
     if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
 
     QPixmap pix(device);
     pix.fill(Qt::transparent);
-    if (QSvgRenderer* r = renderer(picture)) {
+    if (QSvgRenderer* r = renderer(slot)) {
         QPainter p(&pix);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (picture.face == TilePicture::Sideways) {
+        if (sideways) {
             // Turned a quarter to the left: the face's top points left, its left side down.
             p.translate(0, device.height());
             p.rotate(-90);

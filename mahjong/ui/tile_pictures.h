@@ -9,22 +9,11 @@
 #include <array>
 #include <memory>
 
+#include "screen.h"
+
 class QSvgRenderer;
 
 namespace zenvale {
-
-// What a tile image shows: nothing, a face upright or turned on its side, or the tile back.
-struct TilePicture {
-    enum Face : quint8 { None, Upright, Sideways, Back };
-    Face face = None;
-    int index = -1;  // TileIndex 0..33 of the face; unused for None and Back
-
-    static TilePicture none() { return {}; }
-    static TilePicture upright(int index) { return index >= 0 && index < 34 ? TilePicture{Upright, index} : none(); }
-    static TilePicture sideways(int index) { return index >= 0 && index < 34 ? TilePicture{Sideways, index} : none(); }
-    static TilePicture back() { return {Back, -1}; }
-    bool operator==(const TilePicture&) const = default;
-};
 
 class TilePictures {
 public:
@@ -38,16 +27,17 @@ public:
     TilePictures(const TilePictures&) = delete;
     TilePictures& operator=(const TilePictures&) = delete;
 
-    // `picture` drawn to fill `logicalSize` at `devicePixelRatio`. A sideways face is the upright
-    // face turned a quarter to the left, filling the given (usually wider than high) size. The
-    // pixmap has the device pixel ratio set; None gives a null pixmap.
-    const QPixmap& pixmap(TilePicture picture, QSize logicalSize, qreal devicePixelRatio);
+    // `picture` (the screen model's tile picture) drawn to fill `logicalSize` at
+    // `devicePixelRatio`. A sideways face is the upright face turned a quarter to the left,
+    // filling the given size. The pixmap has the device pixel ratio set; a blank picture, or a
+    // face without a tile, gives a null pixmap.
+    const QPixmap& pixmap(const TilePicture& picture, QSize logicalSize, qreal devicePixelRatio);
 
     // Number of pictures rendered so far (each at most once per picture, size and ratio).
     int renders() const { return renders_; }
 
 private:
-    QSvgRenderer* renderer(TilePicture picture);
+    QSvgRenderer* renderer(int slot);
 
     std::array<std::unique_ptr<QSvgRenderer>, kKinds + 1> renderers_;  // faces, then the back
     QHash<quint64, QPixmap> cache_;

@@ -1,8 +1,10 @@
 // Tessaro's window driven through its widgets: clicks on the board, buttons, menu keys, the
 // clock, the game-number dialog and the version window.
 #include <QApplication>
+#include <QBackingStore>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -22,10 +24,13 @@ private slots:
     void controlsSitAtTheirPlaces();
     void menusHoldTheirEntriesShortcutsAndDisabledItems();
     void cellPicturesOverlapWithTheLowerRowOnTop();
+    void scoreLineReadsAtItsLongestTexts();
     void countdownDisablesTheGameControlsAndCoversTheBoard();
     void clickingAPairAwayUpdatesTheLabels();
     void clockRunsOutToGameOverWhichComesBack();
     void hoverFrameFollowsTheMouse();
+    void clockTickRepaintsOnlyTheClockAndTheTimeBar();
+    void partialRepaintsShowWhatAFullRepaintShows();
     void gameNumberDialogOpensAndCancelsWithAnExtraMinute();
     void gameNumberDialogStartsTheChosenGame();
     void askTextReturnsEmptyOnCancelAndTheTextOnOk();
@@ -41,8 +46,10 @@ void WindowTest::controlsSitAtTheirPlaces_data() {
     QTest::newRow("cmdPick") << "cmdPick" << QRect(2880, 105, 1125, 330);
     QTest::newRow("lblOK") << "lblOK" << QRect(4920, 105, 2010, 330);
     QTest::newRow("cmdMix") << "cmdMix" << QRect(6840, 105, 1125, 330);
-    QTest::newRow("lblScore") << "lblScore" << QRect(360, 4800, 1935, 255);
-    QTest::newRow("lblRensa") << "lblRensa" << QRect(2280, 4800, 1335, 255);
+    // Wider than the Parts' 1935 twips, and the chain label moved right by as much, so that the
+    // longest score line fits (scoreLineReadsAtItsLongestTexts).
+    QTest::newRow("lblScore") << "lblScore" << QRect(360, 4800, 2160, 255);
+    QTest::newRow("lblRensa") << "lblRensa" << QRect(2520, 4800, 1335, 255);
 }
 
 void WindowTest::controlsSitAtTheirPlaces() {
@@ -99,6 +106,33 @@ void WindowTest::cellPicturesOverlapWithTheLowerRowOnTop() {
     QCOMPARE(rig.board()->cellAt(QPointF(70, 89.8)), 47);
     QCOMPARE(rig.board()->cellAt(QPointF(70, 90.2)), 47 + 22);
     QCOMPARE(rig.board()->cellAt(QPointF(70, 99.8)), 47 + 22);
+}
+
+// The longest texts a game can put on the score line: the score has at most five digits (every
+// one of the 72 pairs at the greatest distance two tile cells lie apart, each in one chain, makes
+// 63072) and the chain at most two (71). Each is tried with every digit, in the window's own face.
+void WindowTest::scoreLineReadsAtItsLongestTexts() {
+    const int farthest = (19 - 2) + (9 - 2);
+    long most = 0;
+    for (int chain = 0; chain < kTiles / 2; ++chain) most += farthest * (chain + 1);
+    QCOMPARE(most, 63072L);
+    const int longestChain = kTiles / 2 - 1;
+
+    WindowRig rig;
+    auto* score = rig.window->findChild<QLabel*>(QStringLiteral("lblScore"));
+    auto* rensa = rig.window->findChild<QLabel*>(QStringLiteral("lblRensa"));
+    QVERIFY(score && rensa);
+    QVERIFY2(score->geometry().right() < rensa->geometry().left(), "the two labels overlap");
+    const QFontMetrics scoreMetrics(score->font()), rensaMetrics(rensa->font());
+    for (int d = 1; d <= 9; ++d) {
+        const QString line = QString::fromStdString(scoreText(11111L * d, 11 * d));
+        const QString chain = QString::fromStdString(rensaText(11 * d));
+        QVERIFY2(scoreMetrics.horizontalAdvance(line) <= score->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 is %2 wide in %3").arg(line).arg(scoreMetrics.horizontalAdvance(line)).arg(score->width())));
+        QVERIFY2(rensaMetrics.horizontalAdvance(chain) <= rensa->contentsRect().width(), qPrintable(chain));
+    }
+    QCOMPARE(QString::fromStdString(scoreText(most, longestChain)), QStringLiteral("得点:63072 最大71連鎖"));
+    QCOMPARE(QString::fromStdString(rensaText(longestChain)), QStringLiteral("71連鎖"));
 }
 
 void WindowTest::countdownDisablesTheGameControlsAndCoversTheBoard() {
@@ -188,6 +222,97 @@ void WindowTest::hoverFrameFollowsTheMouse() {
     QVERIFY(!rig.game().screen().hover.visible);
     QTest::mouseMove(rig.board(), WindowRig::faceOf(tile));
     QVERIFY(rig.game().screen().hover.visible);
+}
+
+// Collects the regions of the paint events a widget receives.
+class PaintRecorder final : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+// The board as it stands on the screen (the window's backing store, in device pixels) and as a
+// full repaint of the board and its labels draws it now.
+QImage boardOnScreen(WindowRig& rig) {
+    QCoreApplication::processEvents();
+    const auto* store = dynamic_cast<const QImage*>(rig.window->backingStore()->paintDevice());
+    if (!store) return {};
+    const qreal dpr = rig.window->devicePixelRatioF();
+    const QRect area(rig.board()->mapTo(rig.window.get(), QPoint(0, 0)), rig.board()->size());
+    const QRect device(qRound(area.x() * dpr), qRound(area.y() * dpr), qRound(area.width() * dpr),
+                       qRound(area.height() * dpr));
+    return store->copy(device).convertToFormat(QImage::Format_RGB32);
+}
+QImage boardRepainted(WindowRig& rig) {
+    return rig.board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void WindowTest::clockTickRepaintsOnlyTheClockAndTheTimeBar() {
+    WindowRig rig;
+    QTest::keyClick(rig.window.get(), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    rig.board()->installEventFilter(&recorder);
+    rig.window->tickClock();
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.text("lblTime"), QStringLiteral("09:59"));
+    const QRect clock = rig.window->findChild<QLabel*>(QStringLiteral("lblTime"))->geometry();
+    const QRect bar = geo::kTimeBar.toAlignedRect().adjusted(-1, -1, 1, 1);
+    QVERIFY(recorder.painted.intersects(clock));
+    QVERIFY(recorder.painted.intersects(bar));
+    const QRegion elsewhere = recorder.painted - clock - bar;
+    QVERIFY2(elsewhere.isEmpty(), qPrintable(QStringLiteral("also painted %1 rectangles around %2,%3")
+                                                 .arg(elsewhere.rectCount())
+                                                 .arg(elsewhere.boundingRect().x())
+                                                 .arg(elsewhere.boundingRect().y())));
+    rig.board()->removeEventFilter(&recorder);
+}
+
+// Every change the board shows, repainted piecemeal, must leave the screen exactly as a repaint
+// of the whole board would draw it: pairs taken (pictures, lines, labels), selection and hover
+// frames, a hint's lines, lines vanishing with the clock, the shuffle, the time running out.
+void WindowTest::partialRepaintsShowWhatAFullRepaintShows() {
+    WindowRig rig;
+    auto same = [&](const char* step) {
+        const QImage screen = boardOnScreen(rig), full = boardRepainted(rig);
+        QVERIFY2(screen.size() == full.size(), step);
+        QRect differ;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                if (screen.pixel(x, y) != full.pixel(x, y)) differ |= QRect(x, y, 1, 1);
+        QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("%1: stale pixels in %2,%3 %4x%5 (device pixels)")
+                                                  .arg(QString::fromLatin1(step)).arg(differ.x()).arg(differ.y())
+                                                  .arg(differ.width()).arg(differ.height())));
+    };
+    same("loaded");
+    QTest::keyClick(rig.window.get(), Qt::Key_F2);
+    same("dealt");
+    for (int n = 0; n < 3; ++n) {
+        const auto [a, b] = rig.linkablePair();
+        QVERIFY(a >= 0);
+        rig.clickCell(a);
+        same("first tile selected");
+        QTest::mouseMove(rig.board(), WindowRig::faceOf(b));
+        same("hover frame moved");
+        rig.clickCell(b);
+        same("pair taken");
+        rig.window->tickClock();
+        same("a tick");
+    }
+    QTest::mouseMove(rig.board(), WindowRig::faceOf(fnGetIndexCode(1, 1)));
+    same("hover frame hidden on the empty ring");
+    QTest::mouseClick(rig.button("cmdPick"), Qt::LeftButton);
+    same("hint lines");
+    for (int t = 0; t < 5; ++t) rig.window->tickClock();
+    same("lines gone with the clock");
+    QTest::mouseClick(rig.button("cmdMix"), Qt::LeftButton);
+    same("shuffled");
+    rig.game().setTimeLeftForTest(1);
+    rig.window->tickClock();
+    same("time up");
 }
 
 // Answers the next modal dialog from the event loop: cancels it, or types `text` (a null text

@@ -7,10 +7,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <cstdio>
-
 #include <QInputDialog>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "display_scale.h"
 #include "frmData.h"
@@ -21,6 +20,7 @@
 #include "player_name.h"
 #include "qt_platform.h"
 #include "settings_store.h"
+#include "shots_windows.h"
 #include "state.h"
 
 namespace {
@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
     ok &= shootHelp(out);
     ok &= shootRecordWindows(out);
     ok &= shootNameAndScaleDialogs(out);
+    ok &= shootWindowsAroundTheTable([&out](QWidget* w, const QString& name) { return save(w, out, name); });
 
     if (!twice) ok &= shootAtTwiceTheScale(argv[1]);
     return ok ? 0 : 1;

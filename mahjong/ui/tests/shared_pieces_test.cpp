@@ -55,31 +55,32 @@ private slots:
 
     void picturesAreRenderedOnceAtTheDeviceSize() {
         TilePictures cache;
-        const QPixmap& upright = cache.pixmap(TilePicture::upright(4), QSize(20, 30), 2.0);
+        const QPixmap& upright = cache.pixmap(uprightPicture(TileCode::fromPos(5)), QSize(20, 30), 2.0);
         QCOMPARE(upright.size(), QSize(40, 60));
         QCOMPARE(upright.devicePixelRatio(), 2.0);
         const qint64 key = upright.cacheKey();
         const int renders = cache.renders();
-        QCOMPARE(cache.pixmap(TilePicture::upright(4), QSize(20, 30), 2.0).cacheKey(), key);
+        QCOMPARE(cache.pixmap(uprightPicture(TileCode::fromPos(5)), QSize(20, 30), 2.0).cacheKey(), key);
         QCOMPARE(cache.renders(), renders);
         // Another size or ratio is another picture; 1.5 rounds 15 x 22 to 23 x 33 device pixels.
-        QCOMPARE(cache.pixmap(TilePicture::upright(4), QSize(15, 22), 1.5).size(), QSize(23, 33));
-        QCOMPARE(cache.pixmap(TilePicture::back(), QSize(20, 30), 1.0).size(), QSize(20, 30));
+        QCOMPARE(cache.pixmap(uprightPicture(TileCode::fromPos(5)), QSize(15, 22), 1.5).size(), QSize(23, 33));
+        QCOMPARE(cache.pixmap(backPicture(), QSize(20, 30), 1.0).size(), QSize(20, 30));
         QCOMPARE(cache.renders(), renders + 2);
         // No picture for the empty code or a kind outside the table.
-        QVERIFY(cache.pixmap(TilePicture::none(), QSize(20, 30), 1.0).isNull());
-        QVERIFY(cache.pixmap(TilePicture{TilePicture::Upright, 34}, QSize(20, 30), 1.0).isNull());
+        QVERIFY(cache.pixmap(TilePicture(), QSize(20, 30), 1.0).isNull());
+        QVERIFY(cache.pixmap(TilePicture{TileCode(), Face::upright, false}, QSize(20, 30), 1.0).isNull());
     }
 
     void sidewaysIsTheUprightFaceTurnedToTheLeft() {
         TilePictures cache;
-        for (int index : {0, 13, 30}) {
-            const QImage upright = cache.pixmap(TilePicture::upright(index), QSize(20, 30), 2.0).toImage();
-            const QImage sideways = cache.pixmap(TilePicture::sideways(index), QSize(30, 20), 2.0).toImage();
+        for (int pos : {1, 14, 31}) {
+            const TileCode code = TileCode::fromPos(pos);
+            const QImage upright = cache.pixmap(uprightPicture(code), QSize(20, 30), 2.0).toImage();
+            const QImage sideways = cache.pixmap({code, Face::sideways, false}, QSize(30, 20), 2.0).toImage();
             QCOMPARE(sideways.size(), QSize(60, 40));
             const QImage turned = upright.transformed(QTransform().rotate(-90));
             QVERIFY2(largestDifference(turned.convertToFormat(sideways.format()), sideways) < 40,
-                     qPrintable(QString::number(index)));
+                     qPrintable(QString::number(pos)));
             // A face is not symmetric under the quarter turn the other way.
             const QImage wrongWay = upright.transformed(QTransform().rotate(90)).convertToFormat(sideways.format());
             QVERIFY(largestDifference(wrongWay, sideways) > 40);
@@ -108,7 +109,7 @@ private slots:
         felt.resize(100, 100);
         TileImage image(&felt);
         image.setGeometry(10, 10, 20, 30);
-        image.setPicture(TilePicture::upright(0));
+        image.setTile(TileCode::fromPos(1));
         felt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&felt));
         QSignalSpy down(&image, &TileImage::mouseDown);

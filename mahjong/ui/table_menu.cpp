@@ -1,0 +1,43 @@
+// The menu bar of the table window.
+
+#include <QMenuBar>
+
+#include "frmDisp.h"
+
+namespace zenvale {
+
+void frmDisp::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
+    mnuReturnTitle_ = file->addAction(QStringLiteral("タイトルに戻る(&T)"));
+    file->addSeparator();
+    mnuExit_ = file->addAction(QStringLiteral("終了(&X)"));
+
+    QMenu* view = bar->addMenu(QStringLiteral("表示(&V)"));
+    mnuEnemyOpen_ = view->addAction(QStringLiteral("相手の手牌(&T)"));
+    mnuEnemyFace_ = view->addAction(QStringLiteral("相手の顔(&F)"));
+
+    QMenu* options = bar->addMenu(QStringLiteral("オプション(&O)"));
+    mnuSystem_ = options->addAction(QStringLiteral("システム設定(&S)"));
+    for (QAction* never : {mnuEnemyOpen_, mnuEnemyFace_, mnuSystem_}) never->setEnabled(false);
+
+    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    mnuHelpContents_ = help->addAction(QStringLiteral("目次(&C)"));
+    mnuHelpContents_->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHelpContents_->setShortcutContext(Qt::WindowShortcut);
+    help->addSeparator();
+    mnuHelpTerms_ = help->addAction(QStringLiteral("麻雀用語(&B)"));
+    help->addSeparator();
+    mnuVersion_ = help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+
+    mnuReturnTitle_->setObjectName(QStringLiteral("mnuReturnTitle"));
+    mnuExit_->setObjectName(QStringLiteral("mnuExit"));
+    mnuEnemyOpen_->setObjectName(QStringLiteral("mnuEnemyOpen"));
+    mnuEnemyFace_->setObjectName(QStringLiteral("mnuEnemyFace"));
+    mnuSystem_->setObjectName(QStringLiteral("mnuSystem"));
+    mnuHelpContents_->setObjectName(QStringLiteral("mnuHelpContents"));
+    mnuHelpTerms_->setObjectName(QStringLiteral("mnuHelpTerms"));
+    mnuVersion_->setObjectName(QStringLiteral("mnuVersion"));
+}
+
+}  // namespace zenvale
