@@ -8,18 +8,18 @@ set(CPACK_PACKAGE_VERSION ${ZENVALE_VERSION})
 set(CPACK_PACKAGE_VENDOR "Zenvale developers")
 set(CPACK_PACKAGE_CONTACT "Zenvale developers <zenvale@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "riichi mahjong and tile-link solitaire games")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "riichi mahjong and tile-link solitaire games
- Zenvale is four-player Japanese riichi mahjong: one player against three
- computer players, a half-game from East 1 to South 4, with every call,
- riichi, full scoring, standings and a personal record.
- .
- Tessaro is a tile-link solitaire: remove pairs of equal tiles joined by at
- most three straight lines, against a ten-minute clock.
- .
- The package also holds the command-line tools zenvale-calc (hand analysis
- and scoring as JSON lines), zenvale-sim (headless half-games) and
- tessaro-cli (the puzzle model as JSON lines).")
+# The long description: CPack puts the summary first and indents these lines as Debian wants.
+set(CPACK_PACKAGE_DESCRIPTION
+"Zenvale is four-player Japanese riichi mahjong: one player against three
+computer players, a half-game from East 1 to South 4, with every call,
+riichi, full scoring, standings and a personal record.
+
+Tessaro is a tile-link solitaire: remove pairs of equal tiles joined by at
+most three straight lines, against a ten-minute clock.
+
+The package also holds the command-line tools zenvale-calc (hand analysis
+and scoring as JSON lines), zenvale-sim (headless half-games) and
+tessaro-cli (the puzzle model as JSON lines).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

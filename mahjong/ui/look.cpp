@@ -34,6 +34,13 @@ void centreOnScreen(QWidget* w) {
     w->move(area.left() + (area.width() - w->width()) / 2, area.top() + (area.height() - w->height()) / 2);
 }
 
+void bringToFront(QWidget* w) {
+    // The offscreen platform of the tests keeps no stacking order.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    w->raise();
+    w->activateWindow();
+}
+
 QPixmap picture(const QString& resource, QSize logicalSize, qreal devicePixelRatio) {
     QPixmap pm(logicalSize * devicePixelRatio);
     pm.setDevicePixelRatio(devicePixelRatio);

@@ -32,6 +32,8 @@ QFont font(double points, bool bold = false, bool italic = false);
 // Green background, white text, fixed size, centred on the screen.
 void feltWindow(QWidget* w, int width, int height);
 void centreOnScreen(QWidget* w);
+// Brings a top-level window to the front (where the window system lets a program do so).
+void bringToFront(QWidget* w);
 
 // Renders an SVG resource at `logicalSize` for the widget's device pixel ratio.
 QPixmap picture(const QString& resource, QSize logicalSize, qreal devicePixelRatio);

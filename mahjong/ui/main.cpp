@@ -5,9 +5,10 @@
 #include "command_line.h"
 #include "display_scale.h"
 #include "frmMain.h"
+#include "game_controller.h"
 #include "look.h"
+#include "qt_platform.h"
 #include "settings_store.h"
-#include "state.h"
 
 int main(int argc, char** argv) {
     zenvale::command_line::answerHelpAndVersion(argc, argv);
@@ -18,10 +19,14 @@ int main(int argc, char** argv) {
     QApplication::setFont(zenvale::look::font(9));
     zenvale::command_line::check(app);
 
+    zenvale::QtClock clock;
+    zenvale::QtEventPump pump;
+    zenvale::MtRandom random;
     zenvale::records::SettingsStore settings;
-    zenvale::GameState state;
     zenvale::frmMain title;
-    title.attach(state, settings);
+    zenvale::GameController game(title, {clock, pump, random});
+    // Program start: the record, then the tile table (fnLoadIni), then the player's name.
+    title.attach(game.table().st, settings, [&game] { game.programStart(); });
     title.programStart(QApplication::applicationDirPath());
     return QApplication::exec();
 }

@@ -211,8 +211,7 @@ void TableView::syncTableShown() {
         if (!centred_) look::centreOnScreen(&w_);  // centred once, where it first appears
         centred_ = true;
         w_.show();
-        w_.raise();
-        w_.activateWindow();
+        look::bringToFront(&w_);
     } else {
         w_.hide();
     }

@@ -1,0 +1,219 @@
+#include "game_controller.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "frmDisp.h"
+#include "frmHand.h"
+#include "frmInfo.h"
+#include "frmMain.h"
+#include "frmScore.h"
+#include "frmVer.h"
+#include "game_start.h"
+#include "help_viewer.h"
+#include "input.h"
+#include "look.h"
+#include "qt_platform.h"
+#include "table_view.h"
+
+namespace zenvale {
+
+GameController::GameController(frmMain& title, Services services) : title_(title), services_(services) {
+    disp_ = std::make_unique<frmDisp>();
+    info_ = std::make_unique<frmInfo>();
+    score_ = std::make_unique<frmScore>();
+    hand_ = std::make_unique<frmHand>();
+    view_ = std::make_unique<TableView>(*disp_, services_.pump);
+    view_->otherWindows = [this](Region r) { syncOtherWindows(r); };
+    table_ = std::make_unique<Table>(*view_, services_.random, services_.clock);
+
+    askConfirm = [this](const QString& message, const QString& caption) {
+        QWidget* owner = disp_->isVisible() ? static_cast<QWidget*>(disp_.get()) : &title_;
+        return confirm(owner, message, caption);
+    };
+    showHelp = [](QWidget* owner, const QString& helpFile) { fnShowHelp(owner, helpFile); };
+    showVersion = [](QWidget* owner) {
+        frmVer version(owner);
+        version.exec();
+    };
+
+    connect(title_.cmdInitialize(), &QPushButton::clicked, this, &GameController::startGame);
+    connectTableWindow();
+    connectOtherWindows();
+}
+
+GameController::~GameController() = default;
+
+void GameController::programStart() { fnLoadIni(*table_); }
+
+template <typename F>
+void GameController::enter(F&& enterEngine) {
+    ++depth_;
+    enterEngine();
+    --depth_;
+    // A start asked for while an abandoned game was unwinding runs once nothing of it is left.
+    if (depth_ == 0 && startPending_ && !ending_) {
+        startPending_ = false;
+        startGame();
+    }
+}
+
+void GameController::startGame() {
+    if (ending_) return;
+    if (depth_ > 0) {
+        startPending_ = true;
+        return;
+    }
+    // A fresh game: whatever the last one left on the table goes.
+    Table& t = *table_;
+    t.screen.windows = WindowFlags();
+    enter([&] { cmdInitialize_Click(t); });
+}
+
+void GameController::connectTableWindow() {
+    frmDisp& w = *disp_;
+    Table& t = *table_;
+    connect(&w, &frmDisp::handTileDown, this, [this, &t](int k, Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            enter([&] { fnSuteClick(t, k); });
+        else if (button == Qt::RightButton && t.screen.controls.reach)
+            enter([&] { fnReachClick(t); });
+    });
+    connect(&w, &frmDisp::reachClicked, this, [this, &t] { enter([&] { fnReachClick(t); }); });
+    connect(&w, &frmDisp::kanClicked, this, [this, &t] { enter([&] { fnKanClick(t); }); });
+    connect(&w, &frmDisp::yesClicked, this, [&t] { answerYes(t); });
+    connect(&w, &frmDisp::noClicked, this, [&t] { answerNo(t); });
+    connect(&w, &frmDisp::choiceClicked, this, [&t](int row) { answerChoice(t, row); });
+    connect(&w, &frmDisp::okClicked, this, [this, &t] { enter([&] { fnOkClick(t); }); });
+    connect(&w, &frmDisp::keyDown, this, &GameController::keyDown);
+    connect(&w, &frmDisp::closeRequested, this, &GameController::closeFromWindowManager);
+    connect(&w, &frmDisp::minimisedChanged, this, &GameController::tableMinimised);
+
+    connect(w.mnuReturnTitle(), &QAction::triggered, this, &GameController::returnToTitle);
+    connect(w.mnuExit(), &QAction::triggered, this, &GameController::quitFromMenu);
+    connect(w.mnuHelpContents(), &QAction::triggered, this, [this] { openHelp("zenvale.hlp"); });
+    connect(w.mnuHelpTerms(), &QAction::triggered, this, [this] { openHelp("vaku.hlp"); });
+    connect(w.mnuVersion(), &QAction::triggered, this, [this] { showVersion(disp_.get()); });
+}
+
+void GameController::connectOtherWindows() {
+    Table& t = *table_;
+    connect(info_.get(), &frmInfo::okClicked, this, [this, &t] {
+        if (t.screen.windows.frmInfo && t.screen.info.bOkShown) enter([&] { fnInfoOkClick(t); });
+    });
+    connect(score_.get(), &frmScore::okClicked, this, [this, &t] {
+        if (t.screen.windows.frmScore) enter([&] { fnScoreOkClick(t); });
+    });
+    hand_->handSource = [&t] { return t.st.lstHaiPai[1]; };
+    hand_->discardAwaited = [&t] { return t.screen.table.question == Question::discard; };
+    connect(hand_.get(), &frmHand::discardRequested, this, [this, &t](int k) {
+        if (t.screen.table.question == Question::discard) enter([&] { fnSuteClick(t, k); });
+    });
+    connect(hand_.get(), &frmHand::keyPressed, this, [this](int key, Qt::KeyboardModifiers mods) {
+        if (!(mods & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) keyDown(key);
+    });
+}
+
+void GameController::keyDown(int key) {
+    Table& t = *table_;
+    const Screen& sc = t.screen;
+    if (key == Qt::Key_Home) {
+        disp_->showMinimized();
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (sc.windows.frmScore && score_->isVisible()) {
+            score_->activateWindow();
+            score_->setFocus();
+        }
+        enter([&] { pressEnter(t); });
+        return;
+    }
+    if (key == Qt::Key_N) answerNo(t);
+    if (key == Qt::Key_Y) answerYes(t);
+    if (key == Qt::Key_R && sc.controls.reach) {
+        enter([&] { fnReachClick(t); });
+        return;
+    }
+    if (key == Qt::Key_Z && sc.controls.kan) {
+        enter([&] { fnKanClick(t); });
+        return;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_N && sc.controls.handTiles) {
+        const int k = key - Qt::Key_A + 1;
+        enter([&] { fnSuteClick(t, k); });
+    }
+}
+
+void GameController::syncOtherWindows(Region region) {
+    Table& t = *table_;
+    const Screen& sc = t.screen;
+    switch (region) {
+        case Region::windows: {
+            const WindowFlags& f = sc.windows;
+            title_.setVisible(f.frmMain);
+            info_->setVisible(f.frmInfo);
+            score_->setVisible(f.frmScore);
+            // The hand window stays away while the table is minimised.
+            const bool tableMinimised = disp_->windowState() & Qt::WindowMinimized;
+            hand_->setVisible(f.frmHand && !tableMinimised);
+            if (f.frmHand && !tableMinimised) hand_->placeUnder(disp_.get());
+            if (f.frmMain) look::bringToFront(&title_);
+            if (f.frmInfo) look::bringToFront(info_.get());
+            if (f.frmScore) look::bringToFront(score_.get());
+            break;
+        }
+        case Region::info: info_->sync(sc.info); break;
+        case Region::scoreSheet: score_->showSheet(t.st.score); break;
+        case Region::handWindow:
+            hand_->setWindowTitle(QString::fromStdString(sc.handCaption));
+            hand_->fnReadPai();
+            break;
+        case Region::handWindowRow:
+            hand_->setWindowTitle(QString::fromStdString(sc.handCaption));
+            hand_->fnHandPaiRiPai();
+            break;
+        default: break;
+    }
+}
+
+void GameController::returnToTitle() {
+    if (!askConfirm(QStringLiteral("現在の対局を放棄してタイトル画面に戻りますか？"), QStringLiteral("確認"))) return;
+    Table& t = *table_;
+    enter([&] { zenvale::returnToTitle(t); });
+}
+
+void GameController::quitFromMenu() {
+    if (!askConfirm(QStringLiteral("現在の対戦を放棄して、") + frmMain::kProgramTitle + QStringLiteral("を終了しますか？"),
+                    QStringLiteral("確認")))
+        return;
+    title_.fnProgramEnd();
+    ending_ = true;
+    Table& t = *table_;
+    enter([&] { abandonGame(t); });
+    emit programEnding();
+    QApplication::quit();
+}
+
+void GameController::closeFromWindowManager() {
+    // The system's close ends the program at once; the record is written first, so the counts
+    // of this run are not lost.
+    title_.fnProgramEnd();
+    ending_ = true;
+    Table& t = *table_;
+    t.st.iAnswer = kAnswerNo;
+    t.st.bKyokuEnd = true;
+    emit programEnding();
+    QApplication::quit();
+}
+
+void GameController::openHelp(const char* file) { showHelp(disp_.get(), title_.sAppPath() + QLatin1String(file)); }
+
+void GameController::tableMinimised(bool minimised) {
+    if (minimised)
+        hand_->hide();
+    else if (table_->screen.windows.frmHand)
+        hand_->show();
+}
+
+}  // namespace zenvale
