@@ -76,18 +76,19 @@ private slots:
         };
         rig.clickStart();
         int steps = 0;
-        while (!rig.st().bHanchanEnd && ++steps < 5000) {
+        while (!rig.shows(&rig.title) && ++steps < 5000) {
             if (rig.discardAwaited())
                 rig.mouseDownOnTile(1);
             else if (rig.shows(rig.disp().lblOk()))
                 rig.clickOk();
             else if (rig.shows(&rig.score()))
                 rig.clickScoreOk();
+            else if (rig.shows(rig.info().cmdOk()))
+                rig.clickInfoOk();  // the final standings lead back to the title
             else
                 QFAIL("the game waits for nothing the player can do");
         }
         QVERIFY(rig.st().bHanchanEnd);
-        rig.clickInfoOk();  // the final standings lead back to the title
         QVERIFY(rig.shows(&rig.title));
         QVERIFY(!QFile::exists(r.recordFile()));  // nothing written before the program ends
 
