@@ -21,7 +21,7 @@ constexpr int kAnswerNone = 0;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 
-// play: a short list of one-digit numbers read as decimal texts (the discard choice's
+// A short list of one-digit numbers read as decimal texts (the discard choice's
 // lstToituChk and lstChkLevel). Entry i reads as its text, "" past the end; rebuilding the list
 // never allocates.
 class DigitList {
@@ -113,8 +113,8 @@ struct GameState {
     HandSlots sTehaiWork{};
     std::array<bool, kKinds + 1> bNeedPai{};  // 1..34
     CallList lstWork1;
-    DigitList lstToituChk;  // play: copies - 1 per kind of the discard choice
-    DigitList lstChkLevel;  // play: level per kind of the discard choice
+    DigitList lstToituChk;  // copies - 1 per kind of the discard choice
+    DigitList lstChkLevel;  // level per kind of the discard choice
     TileList<14> lstSuteTenpaiChk;
     TileList<14> lstSuteTenpaiChkBack;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "agari.h"
+#include "quiet_plugs.h"
 #include "calls_list.h"
 #include "driver.h"
 #include "game_start.h"
@@ -166,7 +167,7 @@ void BM_HeadlessHand(benchmark::State& state) {
     SilentView view(clock);
     MtRandom rnd(2024);
     Table t(view, rnd, clock);
-    t.plug = placeholderPlugs();
+    t.plug = quietPlugs();
     fnLoadIni(t);
     rnd.seed(2024);
     startGame(t);

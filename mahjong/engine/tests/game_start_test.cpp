@@ -4,6 +4,7 @@
 
 #include "core_fixture.h"
 #include "input.h"
+#include "screen_update.h"
 #include "wall.h"
 
 namespace zenvale {
@@ -93,8 +94,20 @@ TEST(GameStart, HandStartClearsTheHandAndWritesTheLabels) {
         st.bKyokuEnd = st.bReach[4] = st.bIppatu[4] = st.bDoubleReach[4] = true;
         st.iKanCount = 2;
         st.sTehai[1][14] = tiles::Pei;
+        // what the table still showed: a chi choice left open, a meld, a riichi discard, a caption
+        st.lstTiiSelect.append("1M2M3M");
+        st.lstTiiSelect.append("2M3M4M");
+        fnDispTiiSelect(c.t);
+        fnDispWhatPai(c.t, tiles::Haku, true);
+        fnDispNaki(c.t, 3);
+        turnReachDiscard(c.t, 2, 0);
+        setDekaMoji(c.t, 2, "ロン", true);
         const int before = st.iTotalKyoku;
         fnInitialize(c.t);
+        EXPECT_EQ(sc.choices, Choices()) << "every choice picture hidden";
+        EXPECT_EQ(sc.seats[3].naki, decltype(sc.seats[3].naki){});
+        EXPECT_EQ(sc.seats[2].reachDiscard, -1);
+        EXPECT_FALSE(sc.seats[2].dekaMojiShown);
         EXPECT_EQ(sc.table.lblKyoku, k.lblKyoku);
         EXPECT_EQ(sc.table.lblHonba, k.lblHonba);
         EXPECT_EQ(sc.table.lblReachCount, k.lblReachCount);
