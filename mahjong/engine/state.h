@@ -118,7 +118,7 @@ struct GameState {
     TileList<14> lstSuteTenpaiChk;
     TileList<14> lstSuteTenpaiChkBack;
 
-    // ---- Record counters of the human ----
+    // ---- Record counters of the human (countUp adds to them) ----
     std::int16_t iTotalKyoku = 0;
     std::int16_t iWinKyoku = 0;
     std::int16_t iTotalHanchan = 0;
@@ -141,5 +141,10 @@ inline int fnReachCount(const GameState& st) {
 
 // Live tiles left in the wall: tiles in lstPaiBase less the dead wall of 14, plus one per kan.
 inline int liveTilesLeft(const GameState& st) { return st.lstPaiBase.size() - 14 + st.iKanCount; }
+
+// Adds one to a record counter of the human; a counter stops at the largest 16-bit value.
+inline void countUp(std::int16_t& counter) {
+    if (counter < INT16_MAX) ++counter;
+}
 
 }  // namespace zenvale

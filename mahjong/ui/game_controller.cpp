@@ -187,7 +187,7 @@ void GameController::quitFromMenu() {
     if (!askConfirm(QStringLiteral("現在の対戦を放棄して、") + frmMain::kProgramTitle + QStringLiteral("を終了しますか？"),
                     QStringLiteral("確認")))
         return;
-    if (title_.fnProgramEnd) title_.fnProgramEnd();
+    title_.fnProgramEnd();
     ending_ = true;
     Table& t = *table_;
     enter([&] { abandonGame(t); });
@@ -196,7 +196,9 @@ void GameController::quitFromMenu() {
 }
 
 void GameController::closeFromWindowManager() {
-    // The system's close ends the program at once, without writing the record.
+    // The system's close ends the program at once; the record is written first, so the counts
+    // of this run are not lost.
+    title_.fnProgramEnd();
     ending_ = true;
     Table& t = *table_;
     t.st.iAnswer = kAnswerNo;

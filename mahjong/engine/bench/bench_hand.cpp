@@ -160,7 +160,7 @@ void BM_CallLists(benchmark::State& state) {
 }
 BENCHMARK(BM_CallLists)->Repetitions(5)->DisplayAggregatesOnly(true);
 
-// One whole hand from the deal to its end, with the placeholder plugs (nobody calls) and the
+// One whole hand from the deal to its end, with the quiet plugs (nobody calls) and the
 // human discarding each drawn tile.
 void BM_HeadlessHand(benchmark::State& state) {
     FakeClock clock;

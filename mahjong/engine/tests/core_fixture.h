@@ -1,5 +1,5 @@
 #pragma once
-// A table for tests: fake clock, scripted view, a chosen generator, the placeholder plugs (nobody
+// A table for tests: fake clock, scripted view, a chosen generator, the quiet plugs (nobody
 // calls, computer seats discard what they draw) and the start-up tables loaded.
 
 #include <memory>

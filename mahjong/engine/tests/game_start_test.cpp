@@ -150,5 +150,48 @@ TEST(GameStart, NewGameSeatsDealsAndWaitsForTheStandingsOk) {
     EXPECT_EQ(sc.info.shown[1].lblOya, "親");
 }
 
+// The standings as they stand when their OK is pressed before the first draw.
+class StandingsAtOk : public ScriptedView {
+public:
+    using ScriptedView::ScriptedView;
+    InfoBoard atOk;
+
+protected:
+    void onInfoOk() override {
+        ScriptedView::onInfoOk();
+        atOk = table()->screen.info;
+    }
+};
+
+TEST(GameStart, DrawnFirstDealerAndSeatsNameTheOpponentsAndOrderTheStandings) {
+    // 0.25: seat 2 deals first; the first exchange swaps opponents 2 and 3, the other fifty do nothing.
+    FakeClock clock;
+    StandingsAtOk view(clock);
+    ScriptedRandom rnd({0.25, 0.0, 0.34}, 0.0);
+    Table t(view, rnd, clock);
+    t.plug = quietPlugs();
+    fnLoadIni(t);
+    cmdInitialize_Click(t);
+    const GameState& st = t.st;
+    const Screen& sc = t.screen;
+    EXPECT_EQ(st.iStartOya, 2);
+    EXPECT_EQ(st.iOya, 2);
+    EXPECT_EQ(st.iJyun[2], 3);
+    EXPECT_EQ(st.iJyun[3], 2);
+    EXPECT_EQ(st.iJyun[4], 4);
+    EXPECT_EQ(st.sPlayerName[3], "Orvena");
+    EXPECT_EQ(st.sPlayerName[2], "Lusvenna");
+    EXPECT_EQ(st.sPlayerName[4], "Pimmra");
+    EXPECT_TRUE(sc.seats[2].dealer);
+    EXPECT_EQ(sc.seats[2].lblHouse, "東家");
+    EXPECT_EQ(sc.seats[1].lblHouse, "北家");
+    // the standings run in turn order from the first dealer, who is marked
+    ASSERT_EQ(view.infoOkPresses(), 1);
+    const char* rows[5] = {"", "Lusvenna", "Orvena", "Pimmra", "Player"};
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(view.atOk.shown[j].lblName, rows[j]) << j;
+    EXPECT_EQ(view.atOk.shown[1].lblOya, "親");
+    EXPECT_FALSE(st.lstSuteHai[2].empty()) << "the dealer played after the OK";
+}
+
 }  // namespace
 }  // namespace zenvale
