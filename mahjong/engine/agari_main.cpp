@@ -15,6 +15,15 @@
 
 namespace zenvale {
 
+void moveCountersAfterWin(GameState& st, int iPlace) {
+    if (iPlace != st.iOya) {
+        ++st.iKyoku;
+        st.iHonba = 0;
+    } else {
+        ++st.iHonba;
+    }
+}
+
 void fnAgariSheetFill(GameState& st, int iPlace, TileCode sSutehai) {
     ScoreSheet& s = st.score;
     s.lblReach = st.bReach[iPlace] ? std::string(sheet::kReach) : std::string();
@@ -65,12 +74,7 @@ void fnAgariMain(Table& t, int iPlace, TileCode sSutehai) {
     }
     fnCalcMain2(st);
 
-    if (iPlace != st.iOya) {
-        ++st.iKyoku;
-        st.iHonba = 0;
-    } else {
-        ++st.iHonba;
-    }
+    moveCountersAfterWin(st, iPlace);
     fnDispInfo(t);
 
     fnWait(t, 1);

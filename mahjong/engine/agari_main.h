@@ -15,6 +15,10 @@ struct Table;
 // bKyokuEnd, bTumoAgari and, for a ron, iFromPlace, and put up the big captions.
 void fnAgariMain(Table& t, int iPlace, TileCode sSutehai);
 
+// The counters after a win of seat iPlace: a non-dealer's win passes the deal (next hand, no
+// honba); the dealer's win plays the hand again with one more honba.
+void moveCountersAfterWin(GameState& st, int iPlace);
+
 // Steps of the declared win that fill the score sheet from the state: lblReach, lstDoraBase,
 // lblBa and the round wind, lblHouse and the winner's seat wind, lblFurikomi, the sorted winning
 // hand, lblAgariHai and the meld copies.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "table.h"
+#include "tenpai.h"
 
 namespace zenvale {
 
@@ -56,6 +57,13 @@ bool fnChkSudeNaki(const Table& t, int iPlace) {
     for (int k = 1; k <= 4; ++k)
         if (!t.st.lstNaki[k][iPlace].empty()) return true;
     return false;
+}
+
+void renewWaitsAndCalls(Table& t, int iPlace) {
+    fnTenpaiChk(t, iPlace);
+    fnNakeruPaiKanChk(t, iPlace);
+    fnNakeruPaiPonChk(t, iPlace);
+    fnNakeruPaiTiiChk(t, iPlace);
 }
 
 }  // namespace zenvale

@@ -17,6 +17,9 @@ void nakeruPaiTii(const HandSlots& sTehai, CallList& work1, CallList& out);
 void fnNakeruPaiPonChk(Table& t, int iPlace);
 void fnNakeruPaiKanChk(Table& t, int iPlace);
 void fnNakeruPaiTiiChk(Table& t, int iPlace);
+// After a seat's discard (and at the deal): its winning tiles (fnTenpaiChk) and the tiles it
+// could kan, pon and chi, renewed in that order.
+void renewWaitsAndCalls(Table& t, int iPlace);
 // True when any of the seat's four meld lists holds an entry.
 bool fnChkSudeNaki(const Table& t, int iPlace);
 

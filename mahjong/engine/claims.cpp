@@ -26,27 +26,12 @@ bool askHuman(Table& t, const char* text, Question question) {
     return yes;
 }
 
-// Renews a seat's winning tiles and callable tiles after its discard.
-void renewLists(Table& t, int seat) {
-    fnTenpaiChk(t, seat);
-    fnNakeruPaiKanChk(t, seat);
-    fnNakeruPaiPonChk(t, seat);
-    fnNakeruPaiTiiChk(t, seat);
-}
-
-// The calls on the discard just made, after its ron test: open kan, else pon, else chi.
-bool offerCalls(Table& t) {
-    if (t.plug.fnWhoKan(t)) return true;
-    if (t.plug.fnWhoPon(t)) return true;
-    return t.plug.fnWhoTii(t);
-}
-
 // A computer seat that has just ponned or chied: it discards at once, its lists are renewed,
 // and its discard is offered round the table, nested inside the call.
 void cpuDiscardAfterCall(Table& t, int seat) {
     fnIppatuErase(t);
     t.plug.fnSuteSelect(t, seat);
-    renewLists(t, seat);
+    renewWaitsAndCalls(t, seat);
     t.st.iTurnPlace = static_cast<std::int16_t>(seat);
     t.plug.fnWhoRon(t);
     if (t.st.bKyokuEnd) return;
@@ -65,6 +50,12 @@ int firstClaimant(const GameState& st, const PerSeat<CallList>& lists, TileCode 
 }
 
 }  // namespace
+
+bool offerCalls(Table& t) {
+    if (t.plug.fnWhoKan(t)) return true;
+    if (t.plug.fnWhoPon(t)) return true;
+    return t.plug.fnWhoTii(t);
+}
 
 TileCode offeredTile(const Table& t) { return t.st.lstSuteHai[t.st.iTurnPlace].back(); }
 
@@ -106,7 +97,7 @@ bool fnWhoKan(Table& t) {
     if (seat == 1) {
         if (!askHuman(t, text::kAskKan, Question::kan)) return false;
     } else {
-        const bool fanpai = fnChkFanpai(t, tile, seat);
+        const bool fanpai = t.plug.fnChkFanpai(t, tile, seat);
         if (st.bTenpai[seat] || !fanpai || !fnChkSudeNaki(t, seat)) return false;
     }
     st.iFromPlace = static_cast<SeatNo>(discarder);
@@ -132,7 +123,7 @@ bool fnWhoPon(Table& t) {
         st.iTurnPlace = 4;
         return true;
     }
-    const bool fanpai = fnChkFanpai(t, tile, seat);
+    const bool fanpai = t.plug.fnChkFanpai(t, tile, seat);
     if (st.bTenpai[seat] || !(fanpai || fnChkSudeNaki(t, seat))) return false;
     st.iFromPlace = static_cast<SeatNo>(discarder);
     fnPonErase(t, tile, seat);

@@ -23,6 +23,9 @@ bool fnWhoRon(Table& t);
 bool fnWhoKan(Table& t);
 bool fnWhoPon(Table& t);
 bool fnWhoTii(Table& t);
+// The calls on the discard just made, after its ron test: open kan, else pon, else chi (through
+// the table's plugs); true when one was made.
+bool offerCalls(Table& t);
 // Value tile for the seat (a dragon, its seat wind or the round wind); sets its remark.
 bool fnChkFanpai(Table& t, TileCode sSutehaiTemp, int iPlace);
 // The same test without the remark.

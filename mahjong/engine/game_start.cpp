@@ -78,7 +78,7 @@ void cmdInitialize_Click(Table& t) {
 
 void fnInitialize(Table& t) {
     GameState& st = t.st;
-    ++st.iTotalKyoku;
+    countUp(st.iTotalKyoku);
     for (int s = 1; s <= 4; ++s) {
         st.lstSuteHai[s].clear();
         st.lstHaiPai[s].clear();

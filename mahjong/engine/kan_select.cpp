@@ -47,7 +47,7 @@ void fnKanSelect(Table& t) {
         a = askCombination(t, Question::kanChoice, count);
         if (a == 0) return;
     }
-    fnKanWork(t, st.lstNakeruPaiKan[1][a - 1], 1);
+    t.plug.fnKanWork(t, st.lstNakeruPaiKan[1][a - 1], 1);
 }
 
 void fnKanClick(Table& t) {

@@ -93,7 +93,7 @@ void fnSutehaiAfterKan(Table& t) {
     if (st.bKyokuEnd) return;
     enableHandTiles(t, true);
     fnPleaseDapai(t);
-    if (!st.bHumanReach && fnKanChk(t, 1)) showKanButton(t, true);
+    if (!st.bHumanReach && t.plug.fnKanChk(t, 1)) showKanButton(t, true);
 }
 
 }  // namespace zenvale

@@ -1,9 +1,7 @@
 #pragma once
-// Plug points of the turn cycle. The turn cycle calls these procedures through the Table's
-// `plug` member; defaultPlugs() points each at its implementation. Until a procedure exists its
-// plug is a placeholder with the plainest behaviour: nobody calls, nobody declares riichi, a
-// computer seat discards the tile it drew, a declared win only moves the hand counters.
-// Tests may replace single plugs to script a situation.
+// The seam of the turn cycle: the procedures of calls, riichi, own-hand kans, the computer's
+// discard and the declared win are reached only through the Table's `plug` member, so that a test
+// can put a scripted procedure in the place of one of them. defaultPlugs() holds the game's own.
 
 #include "tile.h"
 
@@ -36,10 +34,7 @@ struct Plugs {
     void (*fnAgariMain)(Table&, int iPlace, TileCode sSutehai);
 };
 
-// The placeholders alone: nobody calls or declares riichi, computer seats discard what they drew,
-// a declared win only moves the hand counters and shows the score window.
-Plugs placeholderPlugs();
-// The plugs a game runs with: the placeholders, replaced by each procedure that exists.
+// The game's own procedures.
 Plugs defaultPlugs();
 
 }  // namespace zenvale

@@ -17,7 +17,7 @@ namespace zenvale {
 namespace {
 
 // Steps shared by the OK of the table window and of the score window.
-void okAfterHand(Table& t, bool fromScoreWindow) {
+void okAfterHand(Table& t) {
     GameState& st = t.st;
     showWindow(t, WindowId::frmInfo, false);
     t.screen.info.bOkShown = st.bHanchanEnd;
@@ -27,7 +27,6 @@ void okAfterHand(Table& t, bool fromScoreWindow) {
         showWindow(t, WindowId::frmDisp, false);
         showWindow(t, WindowId::frmHand, false);
         showWindow(t, WindowId::frmScore, false);
-        if (fromScoreWindow) ++st.iTotalHanchan;
         return;
     }
     setBusyCursor(t, true);
@@ -67,6 +66,8 @@ void fnHanchanEnd(Table& t) {
     GameState& st = t.st;
     InfoBoard& info = t.screen.info;
     st.bHanchanEnd = true;
+    // Every finished game counts, however its last hand ended, together with its placing.
+    countUp(st.iTotalHanchan);
     info.lblBa = text::kResults;
     info.lblKyoku.clear();
     info.lblHonba = text::kGameOver;
@@ -90,7 +91,7 @@ void fnHanchanEnd(Table& t) {
 
     int r = 1;
     for (int i = 1; i <= 4; ++i) {
-        if (seatAt[i] == 1) ++st.iRankCount[r];
+        if (seatAt[i] == 1) countUp(st.iRankCount[r]);
         InfoRow& row = info.shown[i];
         row.lblOya = std::to_string(r);
         row.lblName = st.sPlayerName[i];
@@ -107,12 +108,12 @@ void fnHanchanEnd(Table& t) {
 void fnOkClick(Table& t) {
     if (!t.screen.controls.ok) return;
     showOkButton(t, false);
-    okAfterHand(t, false);
+    okAfterHand(t);
 }
 
 void fnScoreOkClick(Table& t) {
     if (!t.screen.windows.frmScore) return;
-    okAfterHand(t, true);
+    okAfterHand(t);
 }
 
 void fnInfoOkClick(Table& t) {

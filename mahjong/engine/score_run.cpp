@@ -1,6 +1,5 @@
 #include "score_run.h"
 
-#include <limits>
 
 #include "dora.h"
 #include "fu.h"
@@ -41,7 +40,7 @@ void resetRun(ScoreSheet& s) {
 
 int calcMain1(GameState& st, EventPump* pump) {
     ScoreSheet& s = st.score;
-    if (st.iTurnPlace == 1 && st.iWinKyoku < std::numeric_limits<std::int16_t>::max()) ++st.iWinKyoku;
+    if (st.iTurnPlace == 1) countUp(st.iWinKyoku);
     fnScoreDispIni(s);
     resetRun(s);
     fnDoraWork(s);
@@ -73,8 +72,7 @@ int calcMain1(GameState& st, EventPump* pump) {
 
 void fnPrivateCount(GameState& st, int iYakuNo) {
     if (st.iTurnPlace != 1 || iYakuNo < 1 || iYakuNo > 100) return;
-    auto& c = st.iYakuCount[iYakuNo];
-    if (c < std::numeric_limits<std::int16_t>::max()) ++c;
+    countUp(st.iYakuCount[iYakuNo]);
 }
 
 int fnCalcMain1(GameState& st) { return calcMain1(st, nullptr); }

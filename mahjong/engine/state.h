@@ -21,7 +21,7 @@ constexpr int kAnswerNone = 0;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 
-// play: a short list of one-digit numbers read as decimal texts (the discard choice's
+// A short list of one-digit numbers read as decimal texts (the discard choice's
 // lstToituChk and lstChkLevel). Entry i reads as its text, "" past the end; rebuilding the list
 // never allocates.
 class DigitList {
@@ -113,12 +113,12 @@ struct GameState {
     HandSlots sTehaiWork{};
     std::array<bool, kKinds + 1> bNeedPai{};  // 1..34
     CallList lstWork1;
-    DigitList lstToituChk;  // play: copies - 1 per kind of the discard choice
-    DigitList lstChkLevel;  // play: level per kind of the discard choice
+    DigitList lstToituChk;  // copies - 1 per kind of the discard choice
+    DigitList lstChkLevel;  // level per kind of the discard choice
     TileList<14> lstSuteTenpaiChk;
     TileList<14> lstSuteTenpaiChkBack;
 
-    // ---- Record counters of the human ----
+    // ---- Record counters of the human (countUp adds to them) ----
     std::int16_t iTotalKyoku = 0;
     std::int16_t iWinKyoku = 0;
     std::int16_t iTotalHanchan = 0;
@@ -141,5 +141,10 @@ inline int fnReachCount(const GameState& st) {
 
 // Live tiles left in the wall: tiles in lstPaiBase less the dead wall of 14, plus one per kan.
 inline int liveTilesLeft(const GameState& st) { return st.lstPaiBase.size() - 14 + st.iKanCount; }
+
+// Adds one to a record counter of the human; a counter stops at the largest 16-bit value.
+inline void countUp(std::int16_t& counter) {
+    if (counter < INT16_MAX) ++counter;
+}
 
 }  // namespace zenvale

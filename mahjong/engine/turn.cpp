@@ -5,6 +5,7 @@
 
 #include "agari.h"
 #include "calls_list.h"
+#include "claims.h"
 #include "input.h"
 #include "riichi.h"
 #include "screen_update.h"
@@ -20,19 +21,6 @@ namespace {
 
 // How long one blocking wait for an answer may sleep before looking at the state again.
 constexpr double kAnswerPollSeconds = 1.0;
-
-void renewLists(Table& t, int p) {
-    fnTenpaiChk(t, p);
-    fnNakeruPaiKanChk(t, p);
-    fnNakeruPaiPonChk(t, p);
-    fnNakeruPaiTiiChk(t, p);
-}
-
-// Claims on the discard just made: open kan, else pon, else chi.
-void offerClaims(Table& t) {
-    if (!t.plug.fnWhoKan(t))
-        if (!t.plug.fnWhoPon(t)) t.plug.fnWhoTii(t);
-}
 
 // Steps 2 to 5 of the computer loop: the turn comes back to the human, who draws, or discards
 // without drawing after an own pon or chi.
@@ -53,6 +41,12 @@ void humanTurnAfterLoop(Table& t) {
 }
 
 }  // namespace
+
+int rightmostTile(const HandList& hand) {
+    for (int k = 13; k >= 0; --k)
+        if (hand[k].isTile()) return k;
+    return -1;
+}
 
 void fnPleaseDapai(Table& t) {
     fnReadPai(t);
@@ -107,7 +101,7 @@ void fnWait(Table& t, double n) {
 void fnFromOya(Table& t) {
     GameState& st = t.st;
     for (int s = 1; s <= 4; ++s) {
-        renewLists(t, s);
+        renewWaitsAndCalls(t, s);
         fnDispTehai(t, s);
     }
     st.iTurnPlace = st.iOya;
@@ -166,7 +160,7 @@ void fnCPUWork(Table& t) {
 
     t.plug.fnSuteSelect(t, p);
     st.bIppatu[p] = false;
-    renewLists(t, p);
+    renewWaitsAndCalls(t, p);
 
     t.plug.fnWhoRon(t);
     if (st.bKyokuEnd) return;
@@ -174,7 +168,7 @@ void fnCPUWork(Table& t) {
     // A computer player in tenpai with a closed hand always declares riichi.
     if (st.bTenpai[p] && !st.bReach[p] && t.plug.fnMenzenChk(t, p)) t.plug.fnCpuReach(t, p);
 
-    offerClaims(t);
+    offerCalls(t);
     if (st.bKyokuEnd) return;
     if (fnChkRyuKyoku(t))
         st.bKyokuEnd = true;
@@ -248,11 +242,13 @@ void fnSuteHai(Table& t, int iPlace, int iSuteIndex) {
     GameState& st = t.st;
     const int p = iPlace;
     if (st.bKyokuEnd) return;
-    const TileCode tile = st.lstHaiPai[p][iSuteIndex - 1];
-    if (tile.isEmpty()) return;  // no tile at that position: nothing to discard
+    // A position without a tile throws the rightmost tile, as a click on it does.
+    const HandList& hand = st.lstHaiPai[p];
+    const int k = hand[iSuteIndex - 1].isTile() ? iSuteIndex - 1 : rightmostTile(hand);
+    const TileCode tile = hand[k];
     fnDispDora(t);
     st.lstSuteHai[p].push_back(tile);
-    st.lstHaiPai[p].removeAt(iSuteIndex - 1);
+    st.lstHaiPai[p].removeAt(k);
     for (int i = 1; i <= 13; ++i) st.sTehai[p][i] = st.lstHaiPai[p][i - 1];
     st.sTehai[p][14] = TileCode();
     fnRiPai(t, p);
@@ -268,7 +264,7 @@ void fnHumanSuteHai(Table& t, int /*iPlace*/) {
     st.iTurnPlace = 1;
     fnSuteHai(t, 1, st.iHaiPaiSelect + 1);
     fnHandPaiRiPai(t);
-    renewLists(t, 1);
+    renewWaitsAndCalls(t, 1);
 
     t.plug.fnWhoRon(t);
     if (st.bKyokuEnd) return;
@@ -276,7 +272,7 @@ void fnHumanSuteHai(Table& t, int /*iPlace*/) {
         t.plug.fnHumanReachSettle(t);
         st.bReachDeclare = false;
     }
-    offerClaims(t);
+    offerCalls(t);
     if (st.bKyokuEnd) return;
     if (fnChkRyuKyoku(t)) {
         st.bKyokuEnd = true;
@@ -298,16 +294,7 @@ void fnSuteClick(Table& t, int iIndex) {
     showReachButton(t, false);
     showKanButton(t, false);
     const HandList& hand = st.lstHaiPai[1];
-    if (hand[iIndex - 1].isTile()) {
-        st.iHaiPaiSelect = iIndex - 1;
-    } else {
-        st.iHaiPaiSelect = -1;
-        for (int k = 13; k >= 0; --k)
-            if (hand[k].isTile()) {
-                st.iHaiPaiSelect = k;
-                break;
-            }
-    }
+    st.iHaiPaiSelect = hand[iIndex - 1].isTile() ? iIndex - 1 : rightmostTile(hand);
     fnHumanSuteHai(t, 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "lists.h"
 #include "screen.h"
 #include "tile.h"
 
@@ -18,8 +19,12 @@ void fnComputerLoop(Table& t);
 void fnCPUWork(Table& t);
 void fnTumo(Table& t, int iPlace);
 void fnHumanTumo(Table& t);
+// The discard of hand position iSuteIndex (1-based) of a seat; a position without a tile throws
+// the rightmost tile. The hand is re-sorted and redrawn, the discard shown.
 void fnSuteHai(Table& t, int iPlace, int iSuteIndex);
 void fnHumanSuteHai(Table& t, int iPlace);
+// Position 0..13 of the rightmost tile of a hand (after a draw, the drawn tile); -1 for none.
+int rightmostTile(const HandList& hand);
 // Prompt for the human's discard: the hand window re-reads the hand, "打牌して下さい", "打牌".
 void fnPleaseDapai(Table& t);
 

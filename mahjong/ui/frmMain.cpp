@@ -1,15 +1,21 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
 
+#include "frmData.h"
+#include "frmSetup.h"
 #include "look.h"
+#include "player_name.h"
 #include "qt_platform.h"
+#include "record_store.h"
 
 namespace zenvale {
 
@@ -70,7 +76,23 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
     cmdInitialize_->setFocus();
 
     askConfirm = [this](const QString& message, const QString& title) { return confirm(this, message, title); };
+    askText = [this](const QString& prompt, const QString& title, const QString& defaultText) {
+        return zenvale::askText(this, prompt, title, defaultText);
+    };
+    reportWriteFailure = [this](const QString& message) {
+        QMessageBox::warning(isVisible() ? this : nullptr, kProgramTitle, message);
+    };
     connect(cmdQuit_, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
+    connect(cmdOption_, &QPushButton::clicked, this, &frmMain::cmdOption_Click);
+    connect(cmdPrivate_, &QPushButton::clicked, this, &frmMain::cmdData_Click);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::attach(GameState& st, records::SettingsStore& store, std::function<void()> loadIni) {
+    st_ = &st;
+    store_ = &store;
+    loadIni_ = std::move(loadIni);
 }
 
 void frmMain::programStart(const QString& programFolder) {
@@ -79,6 +101,42 @@ void frmMain::programStart(const QString& programFolder) {
     show();
     sAppPath_ = QDir::cleanPath(programFolder);
     if (!sAppPath_.endsWith(QLatin1Char('/'))) sAppPath_ += QLatin1Char('/');
+    if (!st_) return;
+    recordPath_ = records::recordPath(sAppPath_);
+    records::fnPrivateYakuCountRead(*st_, recordPath_);
+    if (loadIni_) loadIni_();
+    QApplication::restoreOverrideCursor();
+    fnPlayerNameGet(*st_, *store_, askText);
+}
+
+bool frmMain::fnProgramEnd() {
+    if (ending_) return false;
+    ending_ = true;
+    if (!st_) return false;
+    const QString failure = records::writeRecordFile(*st_, recordPath_);
+    if (failure.isEmpty()) return true;
+    if (reportWriteFailure)
+        reportWriteFailure(QStringLiteral("個人データを保存できませんでした。\n%1\n%2")
+                               .arg(QDir::toNativeSeparators(recordPath_), failure));
+    return false;
+}
+
+frmData* frmMain::dataWindow() {
+    if (!data_) data_ = new frmData(this);
+    return data_;
+}
+
+frmSetup* frmMain::setupWindow() {
+    if (!setup_ && st_) setup_ = new frmSetup(*st_, *store_, this);
+    return setup_;
+}
+
+void frmMain::cmdOption_Click() {
+    if (frmSetup* menu = setupWindow()) menu->openFrom(this);
+}
+
+void frmMain::cmdData_Click() {
+    if (st_) dataWindow()->openFrom(this, *st_);
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {
@@ -100,8 +158,18 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
 
 void frmMain::cmdQuit_Click() {
     if (!askConfirm(kProgramTitle + QStringLiteral("を終了しますか？"), QStringLiteral("確認"))) return;
-    if (fnProgramEnd) fnProgramEnd();
+    fnProgramEnd();
     emit programEnded();
+    QApplication::quit();
+}
+
+// The window manager's close ends the program at once; the record is written first, so the
+// counts of this run are not lost.
+void frmMain::closeEvent(QCloseEvent* event) {
+    const bool first = !ending_;
+    fnProgramEnd();
+    event->accept();
+    if (first) emit programEnded();
     QApplication::quit();
 }
 

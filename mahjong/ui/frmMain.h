@@ -11,6 +11,13 @@ class QPushButton;
 
 namespace zenvale {
 
+struct GameState;
+class frmData;
+class frmSetup;
+namespace records {
+class SettingsStore;
+}
+
 class frmMain : public QWidget {
     Q_OBJECT
 public:
@@ -18,17 +25,36 @@ public:
     static inline const QString kVersion = QStringLiteral("ver 0.20");
 
     explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
 
-    // Program start: centre, set the version and show, note the program folder.
+    // The game state whose record counters and player name the title window keeps, the
+    // settings store, and the tile-table set-up of program start (fnLoadIni). Call before
+    // programStart.
+    void attach(GameState& st, records::SettingsStore& store, std::function<void()> loadIni = {});
+
+    // Program start: centre, set the version and show, note the program folder; then read the
+    // personal record, fnLoadIni and the player's name (greeting at the first start).
     void programStart(const QString& programFolder);
 
     // The program folder with a trailing separator (set by programStart).
     const QString& sAppPath() const { return sAppPath_; }
+    // Where the personal record is read from and written to (set by programStart).
+    const QString& recordPath() const { return recordPath_; }
 
-    // Called on the way out after the player confirmed quitting (the record file is written here).
-    std::function<void()> fnProgramEnd;
+    // Writes the personal record, once per run, on every way out: the quit button, the table
+    // window's quit and the window manager's close. A failed write is reported once by
+    // reportWriteFailure; the program ends all the same. Returns whether the record was written.
+    bool fnProgramEnd();
+
     // Asks the quit question; replaced in tests so no modal box blocks them.
     std::function<bool(const QString& message, const QString& title)> askConfirm;
+    // Asks for a text (the greeting); replaced in tests.
+    std::function<QString(const QString& prompt, const QString& title, const QString& defaultText)> askText;
+    // Tells the player that the record could not be written; replaced in tests.
+    std::function<void(const QString& message)> reportWriteFailure;
+
+    frmData* dataWindow();
+    frmSetup* setupWindow();
 
     QPushButton* cmdInitialize() const { return cmdInitialize_; }
     QPushButton* cmdOption() const { return cmdOption_; }
@@ -41,9 +67,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void cmdQuit_Click();
+    void cmdOption_Click();
+    void cmdData_Click();
 
     QLabel* lblSubTitle_;
     QLabel* imgTitle_;
@@ -53,6 +82,13 @@ private:
     QPushButton* cmdPrivate_;
     QPushButton* cmdQuit_;
     QString sAppPath_;
+    QString recordPath_;
+    GameState* st_ = nullptr;
+    records::SettingsStore* store_ = nullptr;
+    std::function<void()> loadIni_;
+    frmData* data_ = nullptr;
+    frmSetup* setup_ = nullptr;
+    bool ending_ = false;
 };
 
 }  // namespace zenvale

@@ -198,7 +198,7 @@ void GameController::quitFromMenu() {
     if (!askConfirm(QStringLiteral("現在の対戦を放棄して、") + frmMain::kProgramTitle + QStringLiteral("を終了しますか？"),
                     QStringLiteral("確認")))
         return;
-    if (title_.fnProgramEnd) title_.fnProgramEnd();
+    title_.fnProgramEnd();
     ending_ = true;
     Table& t = *table_;
     enter([&] { abandonGame(t); });
@@ -207,7 +207,9 @@ void GameController::quitFromMenu() {
 }
 
 void GameController::closeFromWindowManager() {
-    // The system's close ends the program at once, without writing the record.
+    // The system's close ends the program at once; the record is written first, so the counts
+    // of this run are not lost.
+    title_.fnProgramEnd();
     ending_ = true;
     Table& t = *table_;
     t.st.iAnswer = kAnswerNo;

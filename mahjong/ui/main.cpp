@@ -3,13 +3,16 @@
 #include <QApplication>
 
 #include "command_line.h"
+#include "display_scale.h"
 #include "frmMain.h"
 #include "game_controller.h"
 #include "look.h"
 #include "qt_platform.h"
+#include "settings_store.h"
 
 int main(int argc, char** argv) {
     zenvale::command_line::answerHelpAndVersion(argc, argv);
+    zenvale::applyDisplayScale(argc, argv);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Zenvale"));
     QApplication::setApplicationName(QStringLiteral("Zenvale"));
@@ -19,9 +22,11 @@ int main(int argc, char** argv) {
     zenvale::QtClock clock;
     zenvale::QtEventPump pump;
     zenvale::MtRandom random;
+    zenvale::records::SettingsStore settings;
     zenvale::frmMain title;
     zenvale::GameController game(title, {clock, pump, random});
+    // Program start: the record, then the tile table (fnLoadIni), then the player's name.
+    title.attach(game.table().st, settings, [&game] { game.programStart(); });
     title.programStart(QApplication::applicationDirPath());
-    game.programStart();
     return QApplication::exec();
 }

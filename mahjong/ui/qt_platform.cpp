@@ -30,16 +30,22 @@ bool confirm(QWidget* parent, const QString& message, const QString& title) {
     return box.exec() == QMessageBox::Ok;
 }
 
-QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) {
+std::unique_ptr<QInputDialog> makeTextDialog(QWidget* parent, const QString& prompt, const QString& title,
+                                             const QString& defaultText) {
     QString label = prompt;
     label.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QInputDialog dialog(parent);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(label);
-    dialog.setTextValue(defaultText);
-    if (dialog.exec() != QDialog::Accepted) return QString();
-    return dialog.textValue();
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(label);
+    dialog->setTextValue(defaultText);
+    return dialog;
+}
+
+QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) {
+    const auto dialog = makeTextDialog(parent, prompt, title, defaultText);
+    if (dialog->exec() != QDialog::Accepted) return QString();
+    return dialog->textValue();
 }
 
 }  // namespace zenvale

@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <QTimer>
+#include <memory>
 
 #include "platform.h"
 
+class QInputDialog;
 class QWidget;
 
 namespace zenvale {
@@ -36,5 +38,9 @@ bool confirm(QWidget* parent, const QString& message, const QString& title);
 // A modal one-line input dialog. The prompt may hold line breaks ("\r", "\n" or "\r\n").
 // Returns the text typed, or the empty text when the dialog was cancelled or closed.
 QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText);
+
+// The dialog askText shows, built but not shown (for pictures of it).
+std::unique_ptr<QInputDialog> makeTextDialog(QWidget* parent, const QString& prompt, const QString& title,
+                                             const QString& defaultText);
 
 }  // namespace zenvale

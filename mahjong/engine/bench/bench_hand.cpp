@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "agari.h"
+#include "quiet_plugs.h"
 #include "calls_list.h"
 #include "driver.h"
 #include "game_start.h"
@@ -159,14 +160,14 @@ void BM_CallLists(benchmark::State& state) {
 }
 BENCHMARK(BM_CallLists)->Repetitions(5)->DisplayAggregatesOnly(true);
 
-// One whole hand from the deal to its end, with the placeholder plugs (nobody calls) and the
+// One whole hand from the deal to its end, with the quiet plugs (nobody calls) and the
 // human discarding each drawn tile.
 void BM_HeadlessHand(benchmark::State& state) {
     FakeClock clock;
     SilentView view(clock);
     MtRandom rnd(2024);
     Table t(view, rnd, clock);
-    t.plug = placeholderPlugs();
+    t.plug = quietPlugs();
     fnLoadIni(t);
     rnd.seed(2024);
     startGame(t);

@@ -91,6 +91,24 @@ TEST(AgariMainTest, ComputerDealerRonShowsItsHand) {
     EXPECT_TRUE(sc.windows.frmScore);
 }
 
+TEST(AgariMainTest, DealerWinInSouthFourPlaysTheHandAgainWithOneMoreHonba) {
+    // Seat 3 deals South 4 (first dealer seat 4) and wins a pinfu ron from seat 1 with one honba.
+    WinTable w(Win("1M 2M 3M 4P 5P 6P 2S 3S 4S 7S 8S 5M 5M", "9S").seat(3).dealer(3).south().honba(1).ron(1));
+    GameState& st = w.t.st;
+    const Screen& sc = w.t.screen;
+    st.iKyoku = 8;
+    st.iStartOya = 4;
+    w.declare();
+    EXPECT_EQ(st.iKyoku, 8);
+    EXPECT_EQ(st.iHonba, 2);
+    EXPECT_FALSE(st.bHanchanEnd);
+    EXPECT_EQ(sc.info.lblBa, "南場");
+    EXPECT_EQ(sc.info.lblKyoku, "4局");
+    EXPECT_EQ(sc.info.lblHonba, "2本場");
+    EXPECT_EQ(sc.info.hidden[3].lblOya, "親");
+    EXPECT_TRUE(sc.windows.frmScore);
+}
+
 // Seat 3 (non-dealer; seat 2 deals) wins on 9S, waiting on 6S and 9S; seat 1 is in riichi.
 Win furitenWin() { return Win("1M 2M 3M 4P 5P 6P 2S 3S 4S 7S 8S 5M 5M", "9S").seat(3).riichiSeats({1}); }
 

@@ -228,6 +228,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"3M 4M 5M 5M 1P 2P 3P 7P 8P 9P 1S 2S 9S", kIdleHand, kIdleHand, kIdleHand},
                  NONE_CALLED, NO_FLAGS, NO_FLAGS, {kAnswerNo, kAnswerYes}, {"ポン", "チー"}, 1, "3M 4M 5M",
                  UNCHECKED},
+        // A computer seat that called before makes an open kan of the round wind (East; seat 2 is
+        // 南家), with its remark.
+        CallCase{"round_wind_open_kan", 1, "東",
+                 {kIdleHand, "東 東 東 1M 2M 3M 5P 6P 8S 9S", kIdleHand, kIdleHand},
+                 {"", "中 中 中", "", ""}, NO_FLAGS, NO_FLAGS, {}, {}, 2, "東 東 東 東",
+                 {nullptr, "「役牌ね。」", nullptr, nullptr}},
+        // The human in riichi is asked the ron of a tile he could chi; declined, no chi is offered.
+        CallCase{"riichi_seat_asked_ron_but_not_chi", 4, "5M",
+                 {"3M 4M 1P 2P 3P 7P 8P 9P 1S 2S 3S 9S 9S", kIdleHand, kIdleHand, kIdleHand},
+                 NONE_CALLED, NO_FLAGS, {true, false, false, false}, {kAnswerNo}, {"ロン"}, 0, "", UNCHECKED},
         // A seat in riichi is never offered kan, pon or chi; the seat after it is.
         CallCase{"riichi_seat_never_offered_calls", 4, "5M",
                  {"3M 4M 5M 5M 5M 1P 2P 3P 7P 8P 9P 1S 9S", kIdleHand, "5M 5M 1P 2P 3P 7P 8P 9P 1S 5S", kIdleHand},
@@ -263,6 +273,64 @@ TEST(WhoTii, HumanChoosesAmongSeveralCombinationsButNotAmongOne) {
         EXPECT_EQ(p.st.iTurnPlace, 4);
         EXPECT_EQ(p.t.screen.table.question, Question::none) << "no question left open";
     }
+}
+
+TEST(CallPrompts, NameTheDiscardersSeatWindAndTheCall) {
+    const struct {
+        int discarder;
+        const char* tile;
+        const char* human;
+        const char* kind;
+        const char* prompt;
+    } cases[] = {
+        {3, "白", "白 白 白 1M 2M 3M 5P 6P 7P 2S 3S 4S 9S", "カン", "西家の捨て牌をカンしますか？"},
+        {2, "白", "白 白 1M 2M 3M 5P 6P 7P 2S 3S 4S 9S 東", "ポン", "南家の捨て牌をポンしますか？"},
+        {4, "5M", "3M 4M 1P 2P 3P 7P 8P 9P 1S 2S 東 南 西", "チー", "北家の捨て牌をチーしますか？"},
+    };
+    for (const auto& c : cases) {
+        PlayTable p({kAnswerNo, kAnswerNo});
+        p.hand(1, c.human);
+        for (int s = 2; s <= 4; ++s) p.hand(s, kIdleHand);
+        p.renewAll();
+        p.offer(c.discarder, c.tile);
+        p.offerAll();
+        ASSERT_FALSE(p.view.asked().empty()) << c.prompt;
+        EXPECT_EQ(p.view.asked()[0].kind, c.kind);
+        EXPECT_EQ(p.view.asked()[0].prompt, c.prompt);
+    }
+}
+
+TEST(NestedOffer, ComputerCallsOnAComputerDiscardNestAndTheTurnStaysWithTheLastCaller) {
+    // Seat 3 pons the human's 白 and throws its isolated 8S; seat 4, which called before, chis it
+    // and throws 9P. The turn goes on after seat 4.
+    PlayTable p;
+    p.hand(1, kIdleHand);
+    p.hand(2, kIdleHand);
+    p.hand(3, kDragonPair);
+    p.hand(4, "6S 7S 1M 2M 3M 5P 6P 8P 9P 9P");
+    p.meld(4, "中 中 中");
+    p.renewAll();
+    p.offer(1, "白");
+    EXPECT_TRUE(p.offerAll());
+    EXPECT_EQ(p.discardOrder(), (std::vector<std::string>{"3 8S", "4 9P"}));
+    EXPECT_EQ(p.meldText(3, 1), "白 白 白");
+    EXPECT_EQ(p.meldText(4, 2), "6S 7S 8S");
+    EXPECT_EQ(p.st.iTurnPlace, 4);
+}
+
+TEST(NestedOffer, OpenKanBySeatTwoLeavesTheTurnBeforeIt) {
+    // After seat 2's open kan of the human's discard, iTurnPlace is 1, so seat 2 plays next.
+    PlayTable p;
+    p.hand(1, kIdleHand);
+    p.hand(2, "白 白 白 1M 2M 3M 5P 6P 8S 9S");
+    p.meld(2, "中 中 中");
+    p.hand(3, kIdleHand);
+    p.hand(4, kIdleHand);
+    p.renewAll();
+    p.offer(1, "白");
+    EXPECT_TRUE(p.offerAll());
+    EXPECT_EQ(p.meldText(2, 2), "白 白 白 白");
+    EXPECT_EQ(p.st.iTurnPlace, 1);
 }
 
 TEST(NestedOffer, RonOnAComputerDiscardAfterItsPonStopsTheOffers) {

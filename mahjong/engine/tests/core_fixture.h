@@ -1,11 +1,12 @@
 #pragma once
-// A table for tests: fake clock, scripted view, a chosen generator, the placeholder plugs (nobody
+// A table for tests: fake clock, scripted view, a chosen generator, the quiet plugs (nobody
 // calls, computer seats discard what they draw) and the start-up tables loaded.
 
 #include <memory>
 #include <string>
 
 #include "game_start.h"
+#include "quiet_plugs.h"
 #include "input.h"
 #include "notation.h"
 #include "scripted_view.h"
@@ -17,7 +18,7 @@ namespace zenvale::test {
 struct CoreTable {
     explicit CoreTable(std::unique_ptr<Random> r = std::make_unique<ConstantRandom>(), std::vector<int> answers = {})
         : rnd(std::move(r)), view(clock, std::move(answers)), t(view, *rnd, clock) {
-        t.plug = placeholderPlugs();
+        t.plug = quietPlugs();
         fnLoadIni(t);
     }
     FakeClock clock;

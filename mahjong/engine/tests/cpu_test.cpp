@@ -66,7 +66,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 0, 0, 0.5, 0.999}, 0.999, "4S"},
         DiscardCase{"last_pair_broken", "1M 1M 2M 2M 3M 3M 5P 5P 6P 6P 7P 7P 東 東", false, {}, 0.0, "東"},
         // After a pon: 11 tiles, the empty slots take no part.
-        DiscardCase{"after_a_pon", "1M 2M 3M 5P 6P 7P 1S 2S 3S 4S 8S - - -", false, {}, 0.0, "8S"}),
+        DiscardCase{"after_a_pon", "1M 2M 3M 5P 6P 7P 1S 2S 3S 4S 8S - - -", false, {}, 0.0, "8S"},
+        // The probes take the four runs and leave 1M 1M, which the pairs step clears: no leftover,
+        // no kind held exactly twice, so the last kind of level 3 (1M: two extra copies, 2M beside).
+        DiscardCase{"level_three_rung", "1M 1M 1M 2M 3M 4P 5P 6P 1S 2S 3S 7S 8S 9S", false,
+                    {0.0, 0.19, 0.3, 0.5}, 0.0, "1M"},
+        // The same with 2M three times between 1M and 3M (level 4): the last kind of level 2.
+        DiscardCase{"level_two_rung", "1M 2M 2M 2M 3M 5P 6P 7P 1S 2S 3S 7S 8S 9S", false,
+                    {0.0, 0.19, 0.3, 0.5}, 0.0, "8S"},
+        // Three melds: five tiles, nothing at level 2 or 3, the last kind of level 1.
+        DiscardCase{"level_one_rung", "1M 2M 2M 2M 3M - - - - - - - - -", false, {}, 0.0, "3M"},
+        // Every kind at level 4: no rung holds and the first tile of the hand goes. The first probe
+        // takes one run, the others land on 2M; the triplets and the last pair then leave nothing.
+        DiscardCase{"first_tile_when_no_rung_holds", "1M 1M 1M 1M 2M 2M 2M 3M 3M 3M 3M - - -", false, {0.0}, 0.5,
+                    "1M"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SuteSelect, LevelsOfTheWorkedExample) {

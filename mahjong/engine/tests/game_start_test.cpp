@@ -4,6 +4,7 @@
 
 #include "core_fixture.h"
 #include "input.h"
+#include "screen_update.h"
 #include "wall.h"
 
 namespace zenvale {
@@ -93,8 +94,20 @@ TEST(GameStart, HandStartClearsTheHandAndWritesTheLabels) {
         st.bKyokuEnd = st.bReach[4] = st.bIppatu[4] = st.bDoubleReach[4] = true;
         st.iKanCount = 2;
         st.sTehai[1][14] = tiles::Pei;
+        // what the table still showed: a chi choice left open, a meld, a riichi discard, a caption
+        st.lstTiiSelect.append("1M2M3M");
+        st.lstTiiSelect.append("2M3M4M");
+        fnDispTiiSelect(c.t);
+        fnDispWhatPai(c.t, tiles::Haku, true);
+        fnDispNaki(c.t, 3);
+        turnReachDiscard(c.t, 2, 0);
+        setDekaMoji(c.t, 2, "ロン", true);
         const int before = st.iTotalKyoku;
         fnInitialize(c.t);
+        EXPECT_EQ(sc.choices, Choices()) << "every choice picture hidden";
+        EXPECT_EQ(sc.seats[3].naki, decltype(sc.seats[3].naki){});
+        EXPECT_EQ(sc.seats[2].reachDiscard, -1);
+        EXPECT_FALSE(sc.seats[2].dekaMojiShown);
         EXPECT_EQ(sc.table.lblKyoku, k.lblKyoku);
         EXPECT_EQ(sc.table.lblHonba, k.lblHonba);
         EXPECT_EQ(sc.table.lblReachCount, k.lblReachCount);
@@ -135,6 +148,49 @@ TEST(GameStart, NewGameSeatsDealsAndWaitsForTheStandingsOk) {
     EXPECT_TRUE(sc.controls.reach);  // a closed hand is offered riichi
     EXPECT_EQ(sc.info.shown[1].lblName, "Player");
     EXPECT_EQ(sc.info.shown[1].lblOya, "親");
+}
+
+// The standings as they stand when their OK is pressed before the first draw.
+class StandingsAtOk : public ScriptedView {
+public:
+    using ScriptedView::ScriptedView;
+    InfoBoard atOk;
+
+protected:
+    void onInfoOk() override {
+        ScriptedView::onInfoOk();
+        atOk = table()->screen.info;
+    }
+};
+
+TEST(GameStart, DrawnFirstDealerAndSeatsNameTheOpponentsAndOrderTheStandings) {
+    // 0.25: seat 2 deals first; the first exchange swaps opponents 2 and 3, the other fifty do nothing.
+    FakeClock clock;
+    StandingsAtOk view(clock);
+    ScriptedRandom rnd({0.25, 0.0, 0.34}, 0.0);
+    Table t(view, rnd, clock);
+    t.plug = quietPlugs();
+    fnLoadIni(t);
+    cmdInitialize_Click(t);
+    const GameState& st = t.st;
+    const Screen& sc = t.screen;
+    EXPECT_EQ(st.iStartOya, 2);
+    EXPECT_EQ(st.iOya, 2);
+    EXPECT_EQ(st.iJyun[2], 3);
+    EXPECT_EQ(st.iJyun[3], 2);
+    EXPECT_EQ(st.iJyun[4], 4);
+    EXPECT_EQ(st.sPlayerName[3], "Orvena");
+    EXPECT_EQ(st.sPlayerName[2], "Lusvenna");
+    EXPECT_EQ(st.sPlayerName[4], "Pimmra");
+    EXPECT_TRUE(sc.seats[2].dealer);
+    EXPECT_EQ(sc.seats[2].lblHouse, "東家");
+    EXPECT_EQ(sc.seats[1].lblHouse, "北家");
+    // the standings run in turn order from the first dealer, who is marked
+    ASSERT_EQ(view.infoOkPresses(), 1);
+    const char* rows[5] = {"", "Lusvenna", "Orvena", "Pimmra", "Player"};
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(view.atOk.shown[j].lblName, rows[j]) << j;
+    EXPECT_EQ(view.atOk.shown[1].lblOya, "親");
+    EXPECT_FALSE(st.lstSuteHai[2].empty()) << "the dealer played after the OK";
 }
 
 }  // namespace

@@ -86,12 +86,7 @@ struct PlayTable {
     }
     // Winning and callable tiles of every seat, as after the deal.
     void renewAll() {
-        for (int s = 1; s <= 4; ++s) {
-            fnTenpaiChk(t, s);
-            fnNakeruPaiKanChk(t, s);
-            fnNakeruPaiPonChk(t, s);
-            fnNakeruPaiTiiChk(t, s);
-        }
+        for (int s = 1; s <= 4; ++s) renewWaitsAndCalls(t, s);
     }
     // Seat `seat` has just discarded `tile`; its discard is being offered.
     void offer(int seat, const std::string& tile) {

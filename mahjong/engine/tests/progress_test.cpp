@@ -113,12 +113,29 @@ TEST(Standings, FinalPlacingsWithTheTopBonus) {
         for (int r = 1; r <= 4; ++r) counted += st.iRankCount[r];
         EXPECT_EQ(counted, 1);
         EXPECT_EQ(st.iRankCount[k.humanRank], 1);
+        EXPECT_EQ(st.iTotalHanchan, 1);  // games and placings never drift apart
         EXPECT_EQ(st.sPlayerName, namesBefore);
         EXPECT_EQ(sc.info.lblBa, "成績");
         EXPECT_EQ(sc.info.lblHonba, "半荘終了");
         EXPECT_EQ(sc.info.lblMessage, "OKを押して下さい。");
         EXPECT_TRUE(sc.info.bOkShown);
     }
+}
+
+TEST(Standings, RecordCountersStopAtTheLargest16BitValue) {
+    CoreTable c;
+    GameState& st = c.st();
+    seat(c, {0, 40000, 30000, 20000, 10000});
+    st.iTotalHanchan = 32767;
+    st.iRankCount[1] = 32767;
+    fnHanchanEnd(c.t);
+    EXPECT_EQ(st.iTotalHanchan, 32767);
+    EXPECT_EQ(st.iRankCount[1], 32767);
+    std::int16_t counter = 32766;
+    countUp(counter);
+    EXPECT_EQ(counter, 32767);
+    countUp(counter);
+    EXPECT_EQ(counter, 32767);
 }
 
 TEST(Standings, OkButtonsAtTheEndOfTheGame) {
@@ -138,8 +155,8 @@ TEST(Standings, OkButtonsAtTheEndOfTheGame) {
             sc.controls.ok = true;
             fnOkClick(c.t);
         }
-        // only a game ended by a win (score window) counts as completed
-        EXPECT_EQ(st.iTotalHanchan, scoreWindow ? 1 : 0);
+        // the game counts as completed however its last hand ended
+        EXPECT_EQ(st.iTotalHanchan, 1);
         EXPECT_TRUE(sc.windows.frmInfo);
         EXPECT_TRUE(sc.info.bOkShown);
         EXPECT_FALSE(sc.windows.frmDisp);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core_fixture.h"
+#include "quiet_plugs.h"
 #include "driver.h"
 #include "turn.h"
 #include "wall.h"
@@ -65,7 +66,7 @@ void checkedDiscard(Table& t, int p) {
     const GameState& st = t.st;
     for (int k = 0; k < 14; ++k) EXPECT_EQ(st.lstHaiPai[p][k], st.sTehai[p][k + 1]) << "seat " << p << " pos " << k;
     ++gListChecks;
-    placeholderPlugs().fnSuteSelect(t, p);
+    quietPlugs().fnSuteSelect(t, p);
 }
 
 // At every draw: the live tiles shown fall by one, and all 136 tiles are accounted for.
@@ -89,12 +90,26 @@ public:
     }
 };
 
+TEST(TurnCycle, ComputerDiscardOfAnEmptyPositionThrowsTheRightmostTile) {
+    CoreTable c;
+    GameState& st = c.st();
+    c.setHand(2, "1M 2M 3M 4P 5P 6P 7S 8S 9S 東");
+    for (const char* x : {"白", "白", "白"}) st.lstNaki[1][2].push_back(TileCode::parse(x));
+    st.lstNakiType[1][2].push_back("1");
+    c.setWall("北", 84);
+    fnTumo(c.t, 2);
+    ASSERT_TRUE(st.lstHaiPai[2][11].isEmpty());
+    fnSuteHai(c.t, 2, 12);  // one of the three gaps left by the pon
+    EXPECT_EQ(textOf(st.lstSuteHai[2]), "北");
+    EXPECT_EQ(textOf(st.lstHaiPai[2]), "1M 2M 3M 4P 5P 6P 7S 8S 9S 東");
+}
+
 TEST(TurnCycle, HeadlessHandFromAFixedGeneratorToTheExhaustiveDraw) {
     FakeClock clock;
     DrawWatcher view(clock);
     MtRandom rnd(7);
     Table t(view, rnd, clock);
-    t.plug = placeholderPlugs();
+    t.plug = quietPlugs();
     t.plug.fnSuteSelect = checkedDiscard;
     gWatched = &t;
     gListChecks = 0;
@@ -224,7 +239,7 @@ bool scriptedPon(Table& t) {
     if (seat == 1) {
         st.iTurnPlace = 4;
     } else {
-        placeholderPlugs().fnSuteSelect(t, seat);  // a computer seat discards at once
+        quietPlugs().fnSuteSelect(t, seat);  // a computer seat discards at once
         st.iTurnPlace = static_cast<std::int16_t>(seat);
     }
     return true;
@@ -305,7 +320,7 @@ TEST(TurnCycle, AbandoningDuringAWaitStopsTheCycle) {
         AbandoningView view(clock);
         ConstantRandom rnd;
         Table t(view, rnd, clock);
-        t.plug = placeholderPlugs();
+        t.plug = quietPlugs();
         GameState& st = t.st;
         Screen& sc = t.screen;
         sc.windows.frmDisp = humanQuestion;  // hidden: the computer's first draw waits for the OK

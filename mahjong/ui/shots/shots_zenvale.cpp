@@ -7,12 +7,21 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QInputDialog>
+#include <QTemporaryDir>
 #include <cstdio>
 
+#include "display_scale.h"
+#include "frmData.h"
 #include "frmMain.h"
+#include "frmSetup.h"
 #include "help_viewer.h"
 #include "look.h"
+#include "player_name.h"
+#include "qt_platform.h"
+#include "settings_store.h"
 #include "shots_windows.h"
+#include "state.h"
 
 namespace {
 
@@ -42,6 +51,49 @@ bool shootHelp(const QDir& out) {
     viewer->browser()->setSource(QUrl(QStringLiteral("vaku.hlp#waits")));
     ok &= save(viewer, out, QStringLiteral("zenvale-help-glossary"));
     viewer->close();
+    return ok;
+}
+
+// The statistics window with a record of some games, and the settings menu.
+bool shootRecordWindows(const QDir& out) {
+    zenvale::GameState st;
+    st.sPlayerName[1] = "山田太郎";
+    const int wins[][2] = {{1, 12}, {2, 31}, {3, 40}, {4, 18}, {5, 3},  {7, 2},   {8, 25},  {10, 1},
+                           {13, 6}, {14, 4}, {16, 2}, {19, 1}, {26, 27}, {27, 5}, {28, 1}, {55, 1}};
+    for (const auto& [no, count] : wins) st.iYakuCount[no] = static_cast<std::int16_t>(count);
+    st.iTotalKyoku = 412;
+    st.iWinKyoku = 96;
+    st.iTotalHanchan = 45;
+    st.iRankCount = {0, 14, 12, 10, 9};
+    QWidget opener;
+    zenvale::frmData data;
+    data.openFrom(&opener, st);
+    bool ok = save(&data, out, QStringLiteral("zenvale-data"));
+    data.hide();
+
+    QTemporaryDir settingsFolder;
+    zenvale::records::SettingsStore store(settingsFolder.filePath(QStringLiteral("Zenvale.conf")));
+    zenvale::frmSetup menu(st, store);
+    menu.openFrom(&opener);
+    ok &= save(&menu, out, QStringLiteral("zenvale-setup"));
+    menu.hide();
+    return ok;
+}
+
+// The greeting at the first start, the name change and the scale question.
+bool shootNameAndScaleDialogs(const QDir& out) {
+    bool ok = true;
+    const auto greeting = zenvale::makeTextDialog(nullptr, zenvale::greetingPrompt(), zenvale::kGreetingTitle,
+                                                  zenvale::kDefaultName);
+    greeting->show();
+    ok &= save(greeting.get(), out, QStringLiteral("zenvale-greeting"));
+    const auto change = zenvale::makeTextDialog(nullptr, zenvale::kNameChangePrompt, zenvale::kNameChangeTitle,
+                                                QStringLiteral("山田太郎"));
+    change->show();
+    ok &= save(change.get(), out, QStringLiteral("zenvale-name-change"));
+    const auto scale = zenvale::makeScaleDialog(nullptr, zenvale::scaleQuestion(), 150);
+    scale->show();
+    ok &= save(scale.get(), out, QStringLiteral("zenvale-scale"));
     return ok;
 }
 
@@ -77,6 +129,8 @@ int main(int argc, char** argv) {
 
     bool ok = shootTitle(out);
     ok &= shootHelp(out);
+    ok &= shootRecordWindows(out);
+    ok &= shootNameAndScaleDialogs(out);
     ok &= shootWindowsAroundTheTable([&out](QWidget* w, const QString& name) { return save(w, out, name); });
 
     if (!twice) ok &= shootAtTwiceTheScale(argv[1]);

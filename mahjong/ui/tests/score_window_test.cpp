@@ -10,6 +10,7 @@
 #include "table_widgets.h"
 #include "shadow_label.h"
 #include "tile_image.h"
+#include "twips.h"
 #include "window_samples.h"
 
 using namespace zenvale;
@@ -177,6 +178,44 @@ private slots:
         QCOMPARE(shown(w, "lblOther"), QStringLiteral("20"));
         QCOMPARE(shown(w, "lblManganName"), QString());
         QCOMPARE(shown(w, "lblYaku2"), QString());
+    }
+
+    // The rows stand where the window's geometry puts them, in the window's colours.
+    void rowsAndColours() {
+        frmScore w;
+        auto top = [&](const QString& name) { return w.findChild<QWidget*>(name)->y(); };
+        QCOMPARE(top(QStringLiteral("lblBa")), twips::px(240));
+        QCOMPARE(top(QStringLiteral("imgAtama0")), twips::px(630));
+        QCOMPARE(top(QStringLiteral("imgKumi15")), twips::px(630));
+        QCOMPARE(top(QStringLiteral("imgKumi2_0")), twips::px(840));
+        QCOMPARE(top(QStringLiteral("lblAtama")), twips::px(1050));
+        QCOMPARE(top(QStringLiteral("lblOtherName")), twips::px(1470));
+        QCOMPARE(top(QStringLiteral("lblOther")), twips::px(1785));
+        QCOMPARE(top(QStringLiteral("lblKihonKiriage")), twips::px(2205));
+        QCOMPARE(top(QStringLiteral("lblHanTemp")), twips::px(2310));
+        QCOMPARE(top(QStringLiteral("lblLastAgariScore")), twips::px(5880));
+        // imgKumi2: one row, 210 twips apart.
+        auto* row0 = w.findChild<TileImage*>(QStringLiteral("imgKumi2_0"));
+        auto* row13 = w.findChild<TileImage*>(QStringLiteral("imgKumi2_13"));
+        QCOMPARE(row13->x() - row0->x(), twips::px(13 * 210));
+        // The yaku grid: cell n in row n div 2, left column for even n.
+        for (int n = 0; n < 12; ++n) {
+            auto* name = w.findChild<QLabel*>(QStringLiteral("lblYaku%1").arg(n));
+            auto* han = w.findChild<QLabel*>(QStringLiteral("lblYakuHan%1").arg(n));
+            QCOMPARE(name->y(), twips::px(2730 + 525 * (n / 2)));
+            QCOMPARE(han->y(), name->y());
+            QVERIFY(han->x() > name->x());
+            const int other = w.findChild<QLabel*>(QStringLiteral("lblYaku%1").arg(n ^ 1))->x();
+            QVERIFY(n % 2 == 0 ? name->x() < other : name->x() > other);
+            QCOMPARE(name->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+            QCOMPARE(han->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+        }
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblManganName"))->palette().color(QPalette::WindowText),
+                 QColor(255, 0, 0));
+        auto* big = w.findChild<ShadowLabel*>(QStringLiteral("lblDekaYakuman"));
+        QCOMPARE(big->textColor(), QColor(255, 0, 0));
+        QCOMPARE(big->font().pixelSize(), 96);  // 72 points
+        QCOMPARE(w.palette().color(QPalette::Window), QColor(0, 128, 0));
     }
 
     void okByClickOrEnterOnlyAndTheWindowManagerCannotClose() {

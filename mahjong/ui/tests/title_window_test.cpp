@@ -1,13 +1,57 @@
 // The title window: texts, keys and the quit question.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
+#include "frmData.h"
 #include "frmMain.h"
+#include "frmSetup.h"
+#include "record_store.h"
+#include "settings_store.h"
+#include "state.h"
 
 using namespace zenvale;
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A title window on a program folder (a fresh temporary one unless given), with a game state,
+// a settings store in a temporary file and scripted dialogs.
+struct Rig {
+    explicit Rig(const QString& programFolder = QString(), std::function<void(GameState&)> loadIni = {})
+        : store(settingsFolder.filePath(QStringLiteral("Zenvale.conf"))) {
+        w.attach(st, store, [this, loadIni] {
+            order << QStringLiteral("loadIni");
+            if (loadIni) loadIni(st);
+        });
+        w.askText = [this](const QString&, const QString&, const QString&) {
+            order << QStringLiteral("ask");
+            return QStringLiteral("Tester");
+        };
+        w.reportWriteFailure = [this](const QString& m) { failures << m; };
+        w.programStart(programFolder.isEmpty() ? folder.path() : programFolder);
+    }
+    QString recordFile() const { return folder.filePath(QStringLiteral("Zenvale.Dat")); }
+
+    QTemporaryDir folder;
+    QTemporaryDir settingsFolder;
+    GameState st;
+    records::SettingsStore store;
+    QStringList order;
+    QStringList failures;
+    frmMain w;
+};
+
+}  // namespace
 
 class TitleWindowTest : public QObject {
     Q_OBJECT
@@ -33,32 +77,99 @@ private slots:
     }
 
     void escapeAsksAndCancelKeepsTheProgram() {
-        frmMain w;
-        w.programStart(QStringLiteral("/tmp"));
+        Rig r;
         QString asked, title;
-        bool ended = false;
-        w.askConfirm = [&](const QString& m, const QString& t) {
+        r.w.askConfirm = [&](const QString& m, const QString& t) {
             asked = m;
             title = t;
             return false;
         };
-        w.fnProgramEnd = [&] { ended = true; };
-        QTest::keyClick(&w, Qt::Key_Escape);
+        QTest::keyClick(&r.w, Qt::Key_Escape);
         QCOMPARE(asked, QStringLiteral("Zenvaleを終了しますか？"));
         QCOMPARE(title, QStringLiteral("確認"));
-        QVERIFY(!ended);
-        QVERIFY(w.isVisible());
+        QVERIFY(!QFile::exists(r.recordFile()));
+        QVERIFY(r.w.isVisible());
     }
 
-    void okEndsTheProgramAfterWritingTheRecord() {
-        frmMain w;
-        w.programStart(QStringLiteral("/tmp"));
+    // First run: no file, zeros; nothing is created until the program ends; then one hand
+    // played and the quit (button or window manager's close) leave 107 lines, line 101 = 1.
+    void everyWayOutWritesTheRecord_data() {
+        QTest::addColumn<bool>("windowManagerClose");
+        QTest::newRow("quit button") << false;
+        QTest::newRow("window manager's close") << true;
+    }
+    void everyWayOutWritesTheRecord() {
+        QFETCH(bool, windowManagerClose);
+        Rig r;
+        QCOMPARE(r.w.recordPath(), r.recordFile());
+        QCOMPARE(records::recordOf(r.st), records::RecordNumbers{});
+        QVERIFY(!QFile::exists(r.recordFile()));
+
         QStringList order;
-        w.askConfirm = [](const QString&, const QString&) { return true; };
-        w.fnProgramEnd = [&] { order << QStringLiteral("record"); };
-        connect(&w, &frmMain::programEnded, [&] { order << QStringLiteral("end"); });
-        w.cmdQuit()->click();
-        QCOMPARE(order, (QStringList{QStringLiteral("record"), QStringLiteral("end")}));
+        connect(&r.w, &frmMain::programEnded, [&] {
+            order << (QFile::exists(r.recordFile()) ? QStringLiteral("written") : QStringLiteral("missing"));
+        });
+        countUp(r.st.iTotalKyoku);
+        r.w.askConfirm = [](const QString&, const QString&) { return true; };
+        if (windowManagerClose)
+            r.w.close();
+        else
+            r.w.cmdQuit()->click();
+        QCOMPARE(order, QStringList{QStringLiteral("written")});
+        const QList<QByteArray> lines = readFile(r.recordFile()).split('\n');
+        QCOMPARE(lines.size(), 108);  // 107 lines and the empty rest after the last line end
+        QCOMPARE(lines[100], QByteArray(" 1\r"));
+        QVERIFY(r.failures.isEmpty());
+
+        // The next start reads it back.
+        Rig next(r.folder.path());
+        QCOMPARE(next.st.iTotalKyoku, 1);
+    }
+
+    void startReadsTheRecordBeforeLoadIniAndTheName() {
+        QTemporaryDir folder;
+        GameState written;
+        written.iYakuCount[26] = 7;
+        written.iRankCount[2] = 3;
+        QVERIFY(records::writeRecordFile(written, folder.filePath(QStringLiteral("Zenvale.Dat"))).isEmpty());
+        Rig r(folder.path(), [](GameState& st) { st.sPlayerName[1] = "Player"; });
+        QCOMPARE(r.st.iYakuCount[26], 7);
+        QCOMPARE(r.st.iRankCount[2], 3);
+        QCOMPARE(r.order, (QStringList{QStringLiteral("loadIni"), QStringLiteral("ask")}));
+        QCOMPARE(QString::fromStdString(r.st.sPlayerName[1]), QStringLiteral("Tester"));
+    }
+
+    void aFailedWriteIsReportedOnceAndTheProgramStillEnds() {
+        Rig r;
+        // A folder where the record file should be: the rename over it fails.
+        QDir().mkpath(r.recordFile() + QStringLiteral("/blocked"));
+        bool ended = false;
+        connect(&r.w, &frmMain::programEnded, [&] { ended = true; });
+        r.w.askConfirm = [](const QString&, const QString&) { return true; };
+        r.w.cmdQuit()->click();
+        r.w.close();  // a close that follows does not write or report again
+        QVERIFY(ended);
+        QCOMPARE(r.failures.size(), 1);
+        QVERIFY(r.failures[0].contains(QStringLiteral("個人データを保存できませんでした。")));
+        QVERIFY(r.failures[0].contains(r.recordFile()));
+    }
+
+    void optionAndDataButtonsShowTheirWindowsInsteadOfTheTitle() {
+        Rig r;
+        r.st.sPlayerName[1] = "Tester";
+        r.w.cmdPrivate()->click();
+        QVERIFY(r.w.dataWindow()->isVisible());
+        QVERIFY(!r.w.isVisible());
+        QCOMPARE(r.w.dataWindow()->windowTitle(), QStringLiteral("Tester さんの個人データ"));
+        QTest::keyClick(r.w.dataWindow(), Qt::Key_Escape);
+        QVERIFY(!r.w.dataWindow()->isVisible());
+        QVERIFY(r.w.isVisible());
+
+        r.w.cmdOption()->click();
+        QVERIFY(r.w.setupWindow()->isVisible());
+        QVERIFY(!r.w.isVisible());
+        QTest::keyClick(r.w.setupWindow(), Qt::Key_Escape);
+        QVERIFY(r.w.isVisible());
     }
 };
 

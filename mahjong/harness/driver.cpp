@@ -8,10 +8,8 @@
 namespace zenvale {
 
 int discardRightmost(const Table& t) {
-    const HandList& hand = t.st.lstHaiPai[1];
-    for (int k = 13; k >= 0; --k)
-        if (hand[k].isTile()) return k + 1;
-    return 14;
+    const int k = rightmostTile(t.st.lstHaiPai[1]);
+    return k >= 0 ? k + 1 : 14;
 }
 
 void playHumanTurns(Table& t, const HumanDiscardPolicy& policy) {

@@ -1,0 +1,28 @@
+#pragma once
+// The record file on disk. It stands beside the program when the program's folder can be
+// written, otherwise in the per-user data folder (~/.local/share/Zenvale/Zenvale/ on Linux),
+// and it is read from where it will be written. Writing goes to a temporary file that is then
+// renamed over the old one, so a crash or a full disk never leaves a damaged file.
+
+#include <QString>
+
+#include "record_file.h"
+
+namespace zenvale::records {
+
+// True when a file can be created in `folder` (tried, not guessed from the permission bits).
+bool isWritableFolder(const QString& folder);
+
+// The folder of the record file for a program in `programFolder`.
+QString recordFolder(const QString& programFolder);
+QString recordPath(const QString& programFolder);
+
+// Loads all counters from the file at `path`, or sets them to 0 when there is none. Creates
+// nothing. A damaged file reads as record_file.h describes.
+void fnPrivateYakuCountRead(GameState& st, const QString& path);
+
+// Writes all counters to the file at `path`, creating its folder when needed. Returns the empty
+// text on success, or the reason it failed (the old file is then unchanged).
+QString writeRecordFile(const GameState& st, const QString& path);
+
+}  // namespace zenvale::records

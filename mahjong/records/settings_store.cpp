@@ -1,0 +1,41 @@
+#include "settings_store.h"
+
+#include <QSettings>
+#include <algorithm>
+
+namespace zenvale::records {
+
+namespace {
+const QString kPlayerNameKey = QStringLiteral("System/PlayerName");
+const QString kScaleKey = QStringLiteral("System/Scale");
+}  // namespace
+
+SettingsStore::SettingsStore()
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zenvale"),
+                                            QStringLiteral("Zenvale"))) {}
+
+SettingsStore::SettingsStore(const QString& iniFile)
+    : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
+
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::playerName() const { return settings_->value(kPlayerNameKey).toString(); }
+
+void SettingsStore::setPlayerName(const QString& name) {
+    settings_->setValue(kPlayerNameKey, name);
+    settings_->sync();
+}
+
+int SettingsStore::scalePercent() const {
+    bool ok = false;
+    const int percent = settings_->value(kScaleKey).toInt(&ok);
+    if (!ok) return 0;
+    return std::find(kScalePercents.begin(), kScalePercents.end(), percent) != kScalePercents.end() ? percent : 0;
+}
+
+void SettingsStore::setScalePercent(int percent) {
+    settings_->setValue(kScaleKey, percent);
+    settings_->sync();
+}
+
+}  // namespace zenvale::records

@@ -1,0 +1,115 @@
+#include "frmSetup.h"
+
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "display_scale.h"
+#include "label_button.h"
+#include "look.h"
+#include "qt_platform.h"
+
+namespace zenvale {
+
+namespace {
+constexpr int px(int twips) { return twips / 15; }
+
+QString percentText(int percent) { return QString::number(percent) + QStringLiteral(" %"); }
+}  // namespace
+
+frmSetup::frmSetup(GameState& st, records::SettingsStore& store, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), st_(st), store_(store) {
+    setWindowTitle(QStringLiteral("設定メニュー"));
+    look::feltWindow(this, px(3525), px(3135));
+
+    cmdPlayerNameSet_ = new QPushButton(QStringLiteral("プレイヤー名 変更"), this);
+    cmdPlayerNameSet_->setFont(look::font(10.5));
+    cmdPlayerNameSet_->setGeometry(px(600), px(1155), px(2415), px(495));
+
+    // One more button below the name, for the display scale of the next start.
+    cmdScale_ = new QPushButton(QStringLiteral("表示倍率"), this);
+    cmdScale_->setFont(look::font(10.5));
+    cmdScale_->setGeometry(px(600), px(1755), px(2415), px(495));
+
+    cmdOk_ = new LabelButton(QStringLiteral("戻る"), this);
+    cmdOk_->setGeometry(px(2520), px(2640), px(885), px(330));
+
+    // Below the visible area, as the menu's cancel button.
+    cmdCansel_ = new QPushButton(QStringLiteral("CANSEL"), this);
+    cmdCansel_->setGeometry(px(1200), px(3240), px(1215), px(375));
+    cmdCansel_->setFocusPolicy(Qt::NoFocus);
+
+    askText = [this](const QString& prompt, const QString& title, const QString& defaultText) {
+        return zenvale::askText(this, prompt, title, defaultText);
+    };
+    askScale = [this](const QString& question, int current) { return askScalePercent(this, question, current); };
+
+    connect(cmdPlayerNameSet_, &QPushButton::clicked, this, &frmSetup::cmdPlayerNameSet_Click);
+    connect(cmdScale_, &QPushButton::clicked, this, &frmSetup::cmdScale_Click);
+    connect(cmdOk_, &LabelButton::clicked, this, &frmSetup::closeMenu);
+    connect(cmdCansel_, &QPushButton::clicked, this, &frmSetup::closeMenu);
+}
+
+void frmSetup::openFrom(QWidget* opener) {
+    opener_ = opener;
+    look::centreOnScreen(this);
+    show();
+    if (opener_) opener_->hide();
+    raise();
+    activateWindow();
+    cmdPlayerNameSet_->setFocus();
+}
+
+void frmSetup::closeMenu() {
+    if (opener_) opener_->show();
+    hide();
+}
+
+void frmSetup::cmdPlayerNameSet_Click() { changePlayerName(st_, store_, askText); }
+
+void frmSetup::cmdScale_Click() {
+    const int stored = store_.scalePercent();
+    const int current = stored ? stored : (startScalePercent() ? startScalePercent() : 100);
+    const int chosen = askScale(scaleQuestion(), current);
+    if (chosen > 0) store_.setScalePercent(chosen);
+}
+
+void frmSetup::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            if (cmdOk_->isVisible()) closeMenu();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+std::unique_ptr<QInputDialog> makeScaleDialog(QWidget* parent, const QString& question, int current) {
+    QStringList items;
+    int currentIndex = 0;
+    for (int i = 0; i < static_cast<int>(records::kScalePercents.size()); ++i) {
+        items << percentText(records::kScalePercents[i]);
+        if (records::kScalePercents[i] == current) currentIndex = i;
+    }
+    QString label = question;
+    label.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setWindowTitle(QStringLiteral("表示倍率"));
+    dialog->setLabelText(label);
+    dialog->setComboBoxItems(items);
+    dialog->setComboBoxEditable(false);
+    dialog->setTextValue(items[currentIndex]);
+    return dialog;
+}
+
+int askScalePercent(QWidget* parent, const QString& question, int current) {
+    const auto dialog = makeScaleDialog(parent, question, current);
+    if (dialog->exec() != QDialog::Accepted) return 0;
+    for (const int percent : records::kScalePercents)
+        if (dialog->textValue() == percentText(percent)) return percent;
+    return 0;
+}
+
+}  // namespace zenvale

@@ -1,0 +1,61 @@
+#pragma once
+// The settings menu: "プレイヤー名 変更" asks for a new name, "表示倍率" chooses the display
+// scale for the next start; "戻る", the hidden "CANSEL", Enter or Escape return to the window
+// that opened the menu.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "player_name.h"
+
+class QInputDialog;
+class QPushButton;
+
+namespace zenvale {
+
+class LabelButton;
+
+class frmSetup : public QWidget {
+    Q_OBJECT
+public:
+    frmSetup(GameState& st, records::SettingsStore& store, QWidget* parent = nullptr);
+
+    // Opening from the title window: remember it, show the menu centred, hide the opener.
+    void openFrom(QWidget* opener);
+    // Shows the window that opened the menu and hides the menu.
+    void closeMenu();
+
+    // The name question; replaced in tests so no modal dialog blocks them.
+    AskText askText;
+    // The scale question: given the question text and the scale shown as chosen, returns the
+    // chosen percent, or 0 when cancelled. Replaced in tests.
+    std::function<int(const QString& question, int current)> askScale;
+
+    QPushButton* cmdPlayerNameSet() const { return cmdPlayerNameSet_; }
+    QPushButton* cmdScale() const { return cmdScale_; }
+    QPushButton* cmdCansel() const { return cmdCansel_; }
+    LabelButton* cmdOk() const { return cmdOk_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void cmdPlayerNameSet_Click();
+    void cmdScale_Click();
+
+    GameState& st_;
+    records::SettingsStore& store_;
+    QPushButton* cmdPlayerNameSet_;
+    QPushButton* cmdScale_;
+    QPushButton* cmdCansel_;
+    LabelButton* cmdOk_;
+    QWidget* opener_ = nullptr;
+};
+
+// The modal scale question of the settings menu (a list of 100 % .. 300 %).
+int askScalePercent(QWidget* parent, const QString& question, int current);
+// Its dialog, built but not shown (for pictures of it).
+std::unique_ptr<QInputDialog> makeScaleDialog(QWidget* parent, const QString& question, int current);
+
+}  // namespace zenvale

@@ -1,0 +1,136 @@
+// The personal record through the real windows: a whole half-game played with the mouse and
+// quit from the title, and the table window's two ways out (its quit entry and the window
+// manager's close), each of which must leave the record of the run on disk.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "record_store.h"
+#include "settings_store.h"
+#include "table_rig.h"
+
+using namespace zenvale;
+using namespace zenvale::testing;
+
+namespace {
+
+// The table rig, with the title window keeping its record in a temporary program folder and
+// the player's name in a temporary settings store.
+struct RecordRig {
+    RecordRig() : store(settingsFolder.filePath(QStringLiteral("Zenvale.conf"))) {
+        rig.title.attach(rig.st(), store, [this] { rig.game->programStart(); });
+        rig.title.askText = [](const QString&, const QString&, const QString&) { return QStringLiteral("Tester"); };
+        rig.title.askConfirm = [](const QString&, const QString&) { return true; };
+        rig.title.reportWriteFailure = [this](const QString& m) { failures << m; };
+        rig.title.programStart(folder.path());
+    }
+    QString recordFile() const { return folder.filePath(QStringLiteral("Zenvale.Dat")); }
+    records::RecordNumbers record() const {
+        QFile f(recordFile());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return records::parseRecord(f.readAll().toStdString());
+    }
+    // Plays until a discard is awaited, answering every question no.
+    void playToTheFirstDiscard() {
+        rig.onWait = [this] {
+            if (rig.shows(rig.info().cmdOk()))
+                rig.clickInfoOk();
+            else if (rig.screen().controls.yesNo)
+                rig.clickNo();
+        };
+        rig.clickStart();
+        for (int i = 0; i < 200 && !rig.discardAwaited(); ++i) QTest::qWait(0);
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir settingsFolder;
+    records::SettingsStore store;
+    QStringList failures;
+    TableRig rig;
+};
+
+int placings(const records::RecordNumbers& n) { return n[103] + n[104] + n[105] + n[106]; }
+
+}  // namespace
+
+class RecordGameTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Mouse only: a tile click to discard, yes to every win, no to every call, the OKs.
+    void wholeHalfGameThenQuitFromTheTitle() {
+        RecordRig r;
+        TableRig& rig = r.rig;
+        QCOMPARE(QString::fromStdString(rig.st().sPlayerName[1]), QStringLiteral("Tester"));
+        int handsDealt = 0;  // every hand start waits for the standings' OK
+        rig.onWait = [&] {
+            if (rig.shows(rig.info().cmdOk())) {
+                ++handsDealt;
+                rig.clickInfoOk();
+            } else if (rig.screen().controls.yesNo) {
+                const Question q = rig.question();
+                (q == Question::tsumo || q == Question::ron) ? rig.clickYes() : rig.clickNo();
+            } else if (isCombinationChoice(rig.question())) {
+                rig.clickChoice(0);
+            }
+        };
+        rig.clickStart();
+        int steps = 0;
+        while (!rig.shows(&rig.title) && ++steps < 5000) {
+            if (rig.discardAwaited())
+                rig.mouseDownOnTile(1);
+            else if (rig.shows(rig.disp().lblOk()))
+                rig.clickOk();
+            else if (rig.shows(&rig.score()))
+                rig.clickScoreOk();
+            else if (rig.shows(rig.info().cmdOk()))
+                rig.clickInfoOk();  // the final standings lead back to the title
+            else
+                QFAIL("the game waits for nothing the player can do");
+        }
+        QVERIFY(rig.st().bHanchanEnd);
+        QVERIFY(rig.shows(&rig.title));
+        QVERIFY(!QFile::exists(r.recordFile()));  // nothing written before the program ends
+
+        rig.title.cmdQuit()->click();
+        const records::RecordNumbers n = r.record();
+        QCOMPARE(int(n[100]), handsDealt);  // hands played
+        QVERIFY(handsDealt >= 8);
+        QCOMPARE(int(n[102]), 1);  // games completed
+        QCOMPARE(placings(n), 1);
+        QVERIFY(n[101] <= n[100]);  // hands won
+        QVERIFY(r.failures.isEmpty());
+    }
+
+    void theTableWindowsWaysOutWriteTheRecord_data() {
+        QTest::addColumn<bool>("windowManagerClose");
+        QTest::newRow("終了(&X)") << false;
+        QTest::newRow("window manager's close") << true;
+    }
+    void theTableWindowsWaysOutWriteTheRecord() {
+        QFETCH(bool, windowManagerClose);
+        RecordRig r;
+        r.playToTheFirstDiscard();
+        QVERIFY(r.rig.discardAwaited());
+        if (windowManagerClose)
+            r.rig.disp().close();
+        else
+            r.rig.menu(r.rig.disp().mnuExit());
+        const records::RecordNumbers n = r.record();
+        QCOMPARE(int(n[100]), 1);  // the hand started counts
+        QCOMPARE(int(n[102]), 0);  // an abandoned game is no completed game
+        QVERIFY(r.failures.isEmpty());
+    }
+
+    void cancelInTheTableQuitWritesNothing() {
+        RecordRig r;
+        r.playToTheFirstDiscard();
+        r.rig.confirmAnswer = false;
+        r.rig.menu(r.rig.disp().mnuExit());
+        QVERIFY(!QFile::exists(r.recordFile()));
+        QVERIFY(r.rig.disp().isVisible());
+    }
+};
+
+QTEST_MAIN(RecordGameTest)
+#include "record_game_test.moc"

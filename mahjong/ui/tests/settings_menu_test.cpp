@@ -1,0 +1,206 @@
+// The player's name (the greeting at start, against a settings store in a temporary file) and
+// the settings menu: name change, closing, the display scale.
+
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "display_scale.h"
+#include "frmSetup.h"
+#include "label_button.h"
+#include "player_name.h"
+
+using namespace zenvale;
+
+namespace {
+
+// Answers every question with `answer` and notes what was asked.
+struct ScriptedAsk {
+    explicit ScriptedAsk(QString a) : answer(std::move(a)) {}
+    QString answer;
+    int asked = 0;
+    QString prompt, title, defaultText;
+    AskText fn() {
+        return [this](const QString& p, const QString& t, const QString& d) {
+            ++asked;
+            prompt = p;
+            title = t;
+            defaultText = d;
+            return answer;
+        };
+    }
+};
+
+}  // namespace
+
+class SettingsMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void greetingPromptLines() {
+        const QStringList lines = greetingPrompt().split(QLatin1Char('\r'));
+        QCOMPARE(lines, (QStringList{QString(), QStringLiteral("この度は、 「Zenvale」 for Windows95"),
+                                     QStringLiteral("をプレイして頂きまして、誠にありがとうございます。"), QString(),
+                                     QStringLiteral("あなたの名前を漢字５文字以内で入力して下さい。"),
+                                     QStringLiteral("個人成績の記録に用いられます。")}));
+    }
+
+    void greetingFlows_data() {
+        QTest::addColumn<QVariant>("stored");  // invalid: nothing stored
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("storedAfter");
+        QTest::addColumn<bool>("asksNextStart");
+        const QVariant none;
+        QTest::newRow("first start, a name") << none << QStringLiteral("山田太郎") << true << QStringLiteral("山田太郎")
+                                             << QVariant(QStringLiteral("山田太郎")) << false;
+        QTest::newRow("first start, Player") << none << QStringLiteral("Player") << true << QStringLiteral("Player")
+                                             << QVariant(QStringLiteral("Player")) << true;
+        QTest::newRow("first start, cancel") << none << QString() << true << QString() << none << true;
+        QTest::newRow("stored Player reads as none")
+            << QVariant(QStringLiteral("Player")) << QStringLiteral("花子") << true << QStringLiteral("花子")
+            << QVariant(QStringLiteral("花子")) << false;
+        QTest::newRow("stored name, no question") << QVariant(QStringLiteral("Ann")) << QStringLiteral("unused") << false
+                                                  << QStringLiteral("Ann") << QVariant(QStringLiteral("Ann")) << false;
+    }
+    void greetingFlows() {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, answer);
+        QFETCH(bool, asks);
+        QFETCH(QString, name);
+        QFETCH(QVariant, storedAfter);
+        QFETCH(bool, asksNextStart);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Zenvale.conf"));
+        if (stored.isValid()) QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("System/PlayerName"), stored);
+
+        GameState st;
+        st.sPlayerName[1] = "Player";  // as fnLoadIni leaves it
+        {
+            records::SettingsStore store(file);
+            ScriptedAsk ask(answer);
+            fnPlayerNameGet(st, store, ask.fn());
+            QCOMPARE(ask.asked, asks ? 1 : 0);
+            if (asks) {
+                QCOMPARE(ask.title, QStringLiteral("プレイヤー ネーム エントリー"));
+                QCOMPARE(ask.defaultText, QStringLiteral("Player"));
+                QCOMPARE(ask.prompt, greetingPrompt());
+            }
+            QCOMPARE(QString::fromStdString(st.sPlayerName[1]), name);
+        }
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("System/PlayerName")), storedAfter);
+
+        // The next start.
+        GameState next;
+        records::SettingsStore store(file);
+        ScriptedAsk ask{QString()};
+        fnPlayerNameGet(next, store, ask.fn());
+        QCOMPARE(ask.asked, asksNextStart ? 1 : 0);
+    }
+
+    void menuNameChange_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("new name") << QStringLiteral("次郎") << QStringLiteral("次郎");
+        QTest::newRow("empty answer keeps the old name") << QString() << QStringLiteral("太郎");
+    }
+    void menuNameChange() {
+        QFETCH(QString, answer);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Zenvale.conf"));
+        records::SettingsStore store(file);
+        store.setPlayerName(QStringLiteral("太郎"));
+        GameState st;
+        st.sPlayerName[1] = "太郎";
+        QWidget title;
+        frmSetup menu(st, store);
+        ScriptedAsk ask(answer);
+        menu.askText = ask.fn();
+        menu.openFrom(&title);
+        QVERIFY(menu.isVisible());
+        QVERIFY(!title.isVisible());
+        QCOMPARE(menu.windowTitle(), QStringLiteral("設定メニュー"));
+        QCOMPARE(menu.cmdPlayerNameSet()->text(), QStringLiteral("プレイヤー名 変更"));
+        menu.cmdPlayerNameSet()->click();
+        QCOMPARE(ask.title, QStringLiteral("プレイヤー ネーム 変更"));
+        QCOMPARE(ask.prompt, QStringLiteral("プレイヤーの名前を入力して下さい。"));
+        QCOMPARE(ask.defaultText, QStringLiteral("太郎"));
+        QCOMPARE(QString::fromStdString(st.sPlayerName[1]), name);
+        QCOMPARE(records::SettingsStore(file).playerName(), name);
+    }
+
+    void menuClosesByItsButtonsAndKeys_data() {
+        QTest::addColumn<int>("how");  // 0 戻る, 1 CANSEL, 2 Escape, 3 Enter
+        QTest::newRow("戻る") << 0;
+        QTest::newRow("CANSEL") << 1;
+        QTest::newRow("Escape") << 2;
+        QTest::newRow("Enter") << 3;
+    }
+    void menuClosesByItsButtonsAndKeys() {
+        QFETCH(int, how);
+        QTemporaryDir dir;
+        records::SettingsStore store(dir.filePath(QStringLiteral("Zenvale.conf")));
+        GameState st;
+        QWidget title;
+        title.show();
+        frmSetup menu(st, store);
+        menu.openFrom(&title);
+        switch (how) {
+            case 0: QTest::mouseClick(menu.cmdOk(), Qt::LeftButton); break;
+            case 1: menu.cmdCansel()->click(); break;
+            case 2: QTest::keyClick(&menu, Qt::Key_Escape); break;
+            default: QTest::keyClick(&menu, Qt::Key_Return); break;
+        }
+        QVERIFY(!menu.isVisible());
+        QVERIFY(title.isVisible());
+    }
+
+    void scaleChoiceIsStoredForTheNextStart() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Zenvale.conf"));
+        records::SettingsStore store(file);
+        GameState st;
+        frmSetup menu(st, store);
+        QCOMPARE(menu.cmdScale()->text(), QStringLiteral("表示倍率"));
+        QString question;
+        int shown = -1;
+        int answer = 250;
+        menu.askScale = [&](const QString& q, int current) {
+            question = q;
+            shown = current;
+            return answer;
+        };
+        menu.cmdScale()->click();
+        QVERIFY(question.contains(QStringLiteral("次に起動したときから")));
+        QCOMPARE(records::SettingsStore(file).scalePercent(), 250);
+        answer = 0;  // cancelled: the stored choice stays
+        menu.cmdScale()->click();
+        QCOMPARE(shown, 250);
+        QCOMPARE(records::SettingsStore(file).scalePercent(), 250);
+        // A value that is not offered reads as no choice.
+        QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("System/Scale"), 175);
+        QCOMPARE(records::SettingsStore(file).scalePercent(), 0);
+    }
+
+    void firstStartScaleFitsTableAndHandWindowIn80PercentOfTheScreen_data() {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("full HD") << QSize(1920, 1050) << 150;
+        QTest::newRow("4K") << QSize(3840, 2100) << 300;
+        QTest::newRow("1440p") << QSize(2560, 1400) << 200;
+        QTest::newRow("narrow: width decides") << QSize(1280, 1024) << 100;
+        QTest::newRow("laptop") << QSize(1366, 728) << 100;
+        QTest::newRow("too small for 100 %") << QSize(800, 600) << 100;
+        QTest::newRow("exactly 250 %") << QSize(2191, 1575) << 250;  // 701 x 2.5 = 1752.5 <= 1752.8
+    }
+    void firstStartScaleFitsTableAndHandWindowIn80PercentOfTheScreen() {
+        QFETCH(QSize, available);
+        QFETCH(int, percent);
+        QCOMPARE(fittingScalePercent(available), percent);
+    }
+};
+
+QTEST_MAIN(SettingsMenuTest)
+#include "settings_menu_test.moc"
