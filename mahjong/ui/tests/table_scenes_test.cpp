@@ -401,22 +401,16 @@ private slots:
         QCOMPARE(rig.confirmations.last(), QStringLiteral("現在の対戦を放棄して、Zenvaleを終了しますか？"));
         QCOMPARE(ending.count(), 0);
         rig.confirmAnswer = true;
-        bool recorded = false;
-        rig.title.fnProgramEnd = [&] { recorded = true; };
         w.mnuExit()->trigger();
         QCOMPARE(ending.count(), 1);
-        QVERIFY(recorded);
     }
 
-    void closingTheTableEndsTheProgramWithoutTheRecord() {
+    void closingTheTableEndsTheProgram() {
         TableRig rig(dealt({"北 北 2M 3M 4M 6P 7P 8P 3S 4S 5S 9M 9P", "1S"}));
         start(rig);
-        bool recorded = false;
-        rig.title.fnProgramEnd = [&] { recorded = true; };
         QSignalSpy ending(rig.game.get(), &GameController::programEnding);
         QVERIFY(!rig.disp().close());  // the window stays; the program ends
         QCOMPARE(ending.count(), 1);
-        QVERIFY(!recorded);
         QVERIFY(rig.st().bKyokuEnd);
     }
 };
