@@ -79,12 +79,23 @@ void GameController::connectTableWindow() {
         else if (button == Qt::RightButton && t.screen.controls.reach)
             enter([&] { fnReachClick(t); });
     });
-    connect(&w, &frmDisp::reachClicked, this, [this, &t] { enter([&] { fnReachClick(t); }); });
-    connect(&w, &frmDisp::kanClicked, this, [this, &t] { enter([&] { fnKanClick(t); }); });
-    connect(&w, &frmDisp::yesClicked, this, [&t] { answerYes(t); });
-    connect(&w, &frmDisp::noClicked, this, [&t] { answerNo(t); });
+    connect(&w, &frmDisp::reachClicked, this, [this, &t] {
+        if (t.screen.controls.reach) enter([&] { fnReachClick(t); });
+    });
+    connect(&w, &frmDisp::kanClicked, this, [this, &t] {
+        if (t.screen.controls.kan) enter([&] { fnKanClick(t); });
+    });
+    // The buttons act only while shown (the keys Y and N always set the answer).
+    connect(&w, &frmDisp::yesClicked, this, [&t] {
+        if (t.screen.controls.yesNo) answerYes(t);
+    });
+    connect(&w, &frmDisp::noClicked, this, [&t] {
+        if (t.screen.controls.yesNo) answerNo(t);
+    });
     connect(&w, &frmDisp::choiceClicked, this, [&t](int row) { answerChoice(t, row); });
-    connect(&w, &frmDisp::okClicked, this, [this, &t] { enter([&] { fnOkClick(t); }); });
+    connect(&w, &frmDisp::okClicked, this, [this, &t] {
+        if (t.screen.controls.ok) enter([&] { fnOkClick(t); });
+    });
     connect(&w, &frmDisp::keyDown, this, &GameController::keyDown);
     connect(&w, &frmDisp::closeRequested, this, &GameController::closeFromWindowManager);
     connect(&w, &frmDisp::minimisedChanged, this, &GameController::tableMinimised);

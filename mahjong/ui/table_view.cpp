@@ -94,7 +94,13 @@ void TableView::syncLabels() {
     setTextIfChanged(w_.lblPaiRest(), qs(l.lblPaiRest));
 }
 
-void TableView::syncPrompt() { w_.lblTebanInfo()->setText(qs(table_->screen.table.lblTebanInfo)); }
+void TableView::syncPrompt() {
+    w_.lblTebanInfo()->setText(qs(table_->screen.table.lblTebanInfo));
+    // The draw shows the drawn tile after the packed hand and only then puts the hand back into
+    // its slots; at the prompt the pictures follow the slots, so that image k is the tile a click
+    // on it discards: after a call, the gaps and the drawn tile at the far right.
+    if (table_->screen.table.question == Question::discard) syncHand(1);
+}
 
 void TableView::syncCompass() {
     const Screen& sc = table_->screen;
