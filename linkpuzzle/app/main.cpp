@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "board_view.h"
+#include "display_scale.h"
 #include "main_window.h"
 #include "qt_platform.h"
 
@@ -107,6 +108,7 @@ void answerHelpAndVersion(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     answerHelpAndVersion(argc, argv);
+    tessaro::display::applyBeforeStart(argc, argv);
     QApplication app(argc, argv);
     nameProgram();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zenvale.Tessaro"));

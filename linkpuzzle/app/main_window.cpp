@@ -1,15 +1,21 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
+#include "best_scores_file.h"
+#include "best_scores_window.h"
 #include "board_view.h"
+#include "display_scale.h"
 #include "geometry.h"
 #include "version_window.h"
 
@@ -49,14 +55,19 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connect(&timGame_, &QTimer::timeout, this, &MainWindow::tickClock);
     timGame_.setInterval(1000);
 
+    bestScoresPath_ = services_.bestScoresPath.isEmpty() ? defaultBestScoresPath() : services_.bestScoresPath;
+    bestScores_ = readBestScores(bestScoresPath_);
+
     game_.load();
     sync();
 }
 
 template <typename F>
 void MainWindow::act(F&& f) {
+    const long wins = game_.wins();
     f();
     sync();
+    if (game_.wins() != wins) recordWin();
 }
 
 void MainWindow::buildMenus() {
@@ -78,6 +89,9 @@ void MainWindow::buildMenus() {
     add(gameMenu, "mnuUndo", QStringLiteral("元に戻す(&U)"), Qt::Key_F9)->setEnabled(false);
     gameMenu->addSeparator();
     QAction* mnuEnd = add(gameMenu, "mnuEnd", QStringLiteral("終了(&X)"));
+    gameMenu->addSeparator();
+    QAction* mnuBestScores = add(gameMenu, "mnuBestScores", QStringLiteral("ﾊｲｽｺｱ"));
+    buildScaleMenu(gameMenu);
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
@@ -89,7 +103,29 @@ void MainWindow::buildMenus() {
     connect(mnuSelect_, &QAction::triggered, this, [this] { act([&] { game_.menuChoose(); }); });
     connect(mnuReplay_, &QAction::triggered, this, [this] { act([&] { game_.menuReplay(); }); });
     connect(mnuEnd, &QAction::triggered, this, &MainWindow::quitProgram);
+    connect(mnuBestScores, &QAction::triggered, this, [this] { showBestScores(); });
     connect(mnuVersion, &QAction::triggered, this, &MainWindow::showVersionWindow);
+}
+
+// "表示倍率": the five scales, the kept one checked; a choice is kept for the next start.
+void MainWindow::buildScaleMenu(QMenu* gameMenu) {
+    QMenu* menu = gameMenu->addMenu(QStringLiteral("表示倍率"));
+    menu->menuAction()->setObjectName(QStringLiteral("mnuScale"));
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    const int kept = display::storedScale(*display::openSettings(services_.settingsPath));
+    for (int percent : display::kScales) {
+        QAction* a = menu->addAction(QStringLiteral("%1%").arg(percent));
+        a->setObjectName(QStringLiteral("mnuScale%1").arg(percent));
+        a->setCheckable(true);
+        a->setChecked(percent == kept);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, percent] {
+            display::storeScale(*display::openSettings(services_.settingsPath), percent);
+        });
+    }
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("次回の起動から有効"))->setEnabled(false);
 }
 
 void MainWindow::buildControls() {
@@ -158,6 +194,39 @@ void MainWindow::showVersionWindow() {
     board_->setDarkBackground(false);
 }
 
+// A won game goes into the best scores; when it makes the ten, it is kept and shown in its row.
+// A game that is not won is not recorded.
+void MainWindow::recordWin() {
+    const BestScore won{game_.total(), game_.rensaMax(), game_.timeLeft(), game_.gameNo(),
+                        QDate::currentDate().toString(Qt::ISODate).toStdString()};
+    const int row = bestScores_.enter(won);
+    if (row < 0) return;
+    saveBestScores();
+    showBestScores(row);
+}
+
+void MainWindow::showBestScores(int highlighted) {
+    BestScoresWindow window(bestScores_, highlighted, [this] { return clearBestScores(); }, this);
+    window.setModal(true);
+    QMetaObject::invokeMethod(this, &MainWindow::bestScoresOpened, Qt::QueuedConnection);
+    window.exec();
+}
+
+bool MainWindow::clearBestScores() {
+    if (!services_.dialogs.confirm("ﾊｲｽｺｱをすべて消去します。よろしいですか？", "ﾊｲｽｺｱ")) return false;
+    bestScores_.clear();
+    saveBestScores();
+    return true;
+}
+
+// A file that cannot be written is reported once a run; the table stays in memory meanwhile.
+void MainWindow::saveBestScores() {
+    QString error;
+    if (writeBestScores(bestScoresPath_, bestScores_, &error) || saveFailureReported_) return;
+    saveFailureReported_ = true;
+    services_.dialogs.inform("ﾊｲｽｺｱを保存できませんでした。\n" + error.toStdString(), "ﾊｲｽｺｱ");
+}
+
 void MainWindow::quitProgram() {
     game_.requestQuit();
     QCoreApplication::quit();
@@ -173,8 +242,13 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::showEvent(QShowEvent* e) {
     if (!centred_) {
         centred_ = true;
-        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-            move(s->availableGeometry().center() - frameGeometry().center() + pos());
+        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            // Centred; a window larger than the screen (a scale kept from a larger screen) keeps
+            // its caption and menus on it.
+            const QRect free = s->availableGeometry();
+            const QPoint centred = free.center() - frameGeometry().center() + pos();
+            move(std::max(centred.x(), free.left()), std::max(centred.y(), free.top()));
+        }
     }
     QMainWindow::showEvent(e);
 }

@@ -7,12 +7,14 @@
 #include <QTimer>
 #include <memory>
 
+#include "best_scores.h"
 #include "game.h"
 #include "platform.h"
 
 class QLabel;
 class QPushButton;
 class QAction;
+class QMenu;
 
 namespace tessaro {
 
@@ -25,6 +27,10 @@ struct WindowServices {
     MtRandom& random;
     // The real program lets a QTimer tick the clock once a second; tests tick it by hand.
     bool runTimer = true;
+    // The best-scores file; empty for the one in the player's data folder.
+    QString bestScoresPath = {};
+    // The settings file (the display scale); empty for the player's settings.
+    QString settingsPath = {};
 };
 
 class MainWindow final : public QMainWindow {
@@ -41,8 +47,13 @@ public:
     // `paintNow`, else with the next round of the event loop.
     void sync(bool paintNow = false);
 
+    // The best-scores window, with the row of a game just won picked out (-1 for none).
+    void showBestScores(int highlighted = -1);
+    const BestScoreTable& bestScores() const { return bestScores_; }
+
 signals:
     void versionWindowOpened();
+    void bestScoresOpened();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -52,6 +63,10 @@ private:
     void buildMenus();
     void buildControls();
     void showVersionWindow();
+    void recordWin();
+    bool clearBestScores();
+    void saveBestScores();
+    void buildScaleMenu(QMenu* gameMenu);
     void quitProgram();
     template <typename F>
     void act(F&& f);
@@ -70,6 +85,9 @@ private:
     QAction* mnuSelect_ = nullptr;
     QAction* mnuReplay_ = nullptr;
     QTimer timGame_;
+    QString bestScoresPath_;
+    BestScoreTable bestScores_;
+    bool saveFailureReported_ = false;
     bool centred_ = false;
 };
 

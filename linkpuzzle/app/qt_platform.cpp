@@ -41,6 +41,12 @@ bool QtDialogs::confirm(const std::string& message, const std::string& title) {
     return box.exec() == QMessageBox::Ok;
 }
 
+void QtDialogs::inform(const std::string& message, const std::string& title) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), qtLineBreaks(message), QMessageBox::Ok,
+                    parent_);
+    box.exec();
+}
+
 std::string QtDialogs::askText(const std::string& prompt, const std::string& title,
                                const std::string& defaultText) {
     QInputDialog dialog(parent_);

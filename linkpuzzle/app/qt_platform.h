@@ -30,6 +30,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     // OK and Cancel with a question mark, Cancel the default button.
     bool confirm(const std::string& message, const std::string& title) override;
+    // A warning with OK.
+    void inform(const std::string& message, const std::string& title) override;
     // A one-line input dialog; the empty text when cancelled.
     std::string askText(const std::string& prompt, const std::string& title,
                         const std::string& defaultText) override;

@@ -1,12 +1,19 @@
 // shots_tessaro <folder>: renders Tessaro's window to PNG files — before the first game, during
 // the countdown, in play (a taken pair's link lines, a selection frame and the hover frame),
-// late in a game, and with the version window open.
+// late in a game, a game won in one long chain (the longest score line), the game menu, the
+// best-scores window (with a row picked out, and empty) and the version window.
+// Every picture is taken at 1x; then the program runs itself once more with QT_SCALE_FACTOR=2
+// for the same pictures at 2x. File names end in "-1x.png" and "-2x.png".
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPixmap>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cstdio>
 
+#include "best_scores_window.h"
 #include "board_view.h"
 #include "fake_qt_pump.h"
 #include "main_window.h"
@@ -16,9 +23,12 @@
 
 namespace {
 
+const char* const kScaleVariable = "QT_SCALE_FACTOR";
+QString g_suffix;  // "-1x" or "-2x"
+
 bool save(QWidget* w, const QDir& dir, const char* name) {
     QCoreApplication::processEvents();
-    const QString path = dir.filePath(QString::fromLatin1(name));
+    const QString path = dir.filePath(QString::fromLatin1(name) + g_suffix + QStringLiteral(".png"));
     const bool ok = w->grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     return ok;
@@ -32,6 +42,64 @@ std::pair<int, int> firstLinkablePair(const tessaro::Board& board) {
     return {copy.iFirstIndex, tessaro::fnGetIndexCode(copy.linkPath.end.x, copy.linkPath.end.y)};
 }
 
+// Runs this program again at twice the scale, into the same folder.
+bool shootAtTwiceTheScale(const char* folder) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kScaleVariable), QStringLiteral("2"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLocal8Bit(folder)});
+    return child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+// A game won with every pair in one chain: the longest texts the score line gets in play.
+bool shootWonGame(const QDir& dir, tessaro::MainWindow& window) {
+    tessaro::TessaroGame& game = window.game();
+    game.fnGameStart(1);
+    for (;;) {
+        const auto [a, b] = firstLinkablePair(game.board());
+        if (a < 0) break;
+        game.clickCell(a);
+        game.clickCell(b);
+    }
+    window.sync();
+    return save(&window, dir, "tessaro_won");
+}
+
+bool shootGameMenu(const QDir& dir, tessaro::MainWindow& window) {
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuGame"));
+    menu->popup(window.mapToGlobal(QPoint(0, 0)));
+    bool ok = save(menu, dir, "tessaro_menu");
+    menu->hide();
+    QMenu* scale = window.findChild<QAction*>(QStringLiteral("mnuScale"))->menu();
+    scale->popup(window.mapToGlobal(QPoint(0, 0)));
+    ok &= save(scale, dir, "tessaro_menu_scale");
+    scale->hide();
+    return ok;
+}
+
+bool shootBestScores(const QDir& dir) {
+    tessaro::BestScoreTable table;
+    const tessaro::BestScore games[] = {
+        {18872, 71, 431, 1, "2024-06-01"}, {9120, 35, 212, 4711, "2024-05-28"}, {7705, 22, 96, 31999, "2024-05-30"},
+        {6210, 18, 305, 77, "2024-04-02"}, {5012, 12, 12, 12, "2024-03-15"},  {4800, 9, 600, 2, "2024-02-29"},
+        {3990, 6, 58, 15000, "2024-01-07"}, {2750, 4, 3, 8, "2023-12-31"},   {1810, 2, 140, 999, "2023-11-11"},
+        {988, 0, 0, 32000, "2023-10-10"},
+    };
+    for (const auto& g : games) table.enter(g);
+    bool ok = true;
+    {
+        tessaro::BestScoresWindow w(table, 2, {});
+        w.show();
+        ok &= save(&w, dir, "tessaro_best_scores");
+    }
+    tessaro::BestScoresWindow empty(tessaro::BestScoreTable(), -1, {});
+    empty.show();
+    ok &= save(&empty, dir, "tessaro_best_scores_empty");
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,23 +107,30 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: shots_tessaro <folder>\n");
         return 2;
     }
+    const bool twice = qEnvironmentVariable(kScaleVariable) == QLatin1String("2");
+    if (!twice) qputenv(kScaleVariable, "1");
+    g_suffix = twice ? QStringLiteral("-2x") : QStringLiteral("-1x");
+
     QApplication app(argc, argv);
     QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.mkpath(QStringLiteral("."))) return 1;
 
+    // The player's best scores and settings are left alone.
+    QTemporaryDir own;
     tessaro::FakeClock clock(12 * 3600.0);
     tessaro::FakeClockQtPump pump(clock);
     tessaro::QtDialogs dialogs;
     tessaro::MtRandom random;
-    tessaro::MainWindow window({clock, pump, dialogs, random, false});
+    tessaro::MainWindow window({clock, pump, dialogs, random, false, own.filePath(QStringLiteral("best_scores.txt")),
+                                own.filePath(QStringLiteral("Tessaro.conf"))});
     window.show();
-    bool ok = save(&window, dir, "tessaro_load.png");
+    bool ok = save(&window, dir, "tessaro_load");
 
     bool countdownSaved = false;
     pump.beforeWait = [&] {
         if (countdownSaved) return;
         countdownSaved = true;
-        ok &= save(&window, dir, "tessaro_countdown.png");
+        ok &= save(&window, dir, "tessaro_countdown");
     };
     tessaro::TessaroGame& game = window.game();
     game.fnGameStart(1234);
@@ -75,11 +150,11 @@ int main(int argc, char** argv) {
     game.clickCell(a);
     game.hoverCell(tessaro::fnGetIndexCode(10, 6));
     window.sync();
-    ok &= save(&window, dir, "tessaro_play.png");
+    ok &= save(&window, dir, "tessaro_play");
 
     game.clickCell(b);  // take the selected pair too: its lines, no selection frame
     window.sync();
-    ok &= save(&window, dir, "tessaro_play2.png");
+    ok &= save(&window, dir, "tessaro_play2");
 
     // Late in the game: the phrase behind the tiles shows through where they are gone.
     for (int n = 0; n < 50; ++n) {
@@ -90,13 +165,18 @@ int main(int argc, char** argv) {
         for (int t = 0; t < 5; ++t) window.tickClock();
     }
     window.sync();
-    ok &= save(&window, dir, "tessaro_late.png");
+    ok &= save(&window, dir, "tessaro_late");
+
+    ok &= shootWonGame(dir, window);
+    ok &= shootGameMenu(dir, window);
+    ok &= shootBestScores(dir);
 
     window.boardView()->setDarkBackground(true);
     tessaro::VersionWindow version(&window);
     version.show();
-    ok &= save(&version, dir, "tessaro_version.png");
-    ok &= save(&window, dir, "tessaro_version_main.png");
+    ok &= save(&version, dir, "tessaro_version");
+    ok &= save(&window, dir, "tessaro_version_main");
     version.close();
+    if (!twice) ok &= shootAtTwiceTheScale(argv[1]);
     return ok ? 0 : 1;
 }

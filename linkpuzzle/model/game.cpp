@@ -202,6 +202,7 @@ void TessaroGame::winGame() {
     hideLines();
     screen_.mixEnabled = false;
     screen_.pickCaption = text::kStart;
+    ++wins_;
 }
 
 void TessaroGame::fnLineDispMain(int iLineType) {

@@ -61,6 +61,8 @@ public:
     bool playing() const { return bPlaying; }
     // Counts every deal laid, so observers can tell a new board from a changed one.
     long deals() const { return deals_; }
+    // Counts the games won, so observers can tell when one has just been won.
+    long wins() const { return wins_; }
 
     // For tests that set up a position: the board as the next click or hint sees it.
     Board& boardForTest() { return board_; }
@@ -84,6 +86,7 @@ private:
     Screen screen_;
     bool quitting_ = false;
     long deals_ = 0;
+    long wins_ = 0;
 
     std::int16_t iGameNo = 0;
     std::int16_t iHoverIndex = 0;

@@ -82,12 +82,14 @@ private:
     std::mt19937 gen_;
 };
 
-// The two modal dialogs. `askText` returns the text typed, or the empty text when cancelled;
-// the prompt may hold line breaks ("\r" or "\n").
+// The modal dialogs. `confirm` asks OK or Cancel; `inform` tells something with OK alone;
+// `askText` returns the text typed, or the empty text when cancelled. Messages and prompts may
+// hold line breaks ("\r" or "\n").
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual bool confirm(const std::string& message, const std::string& title) = 0;
+    virtual void inform(const std::string& message, const std::string& title) = 0;
     virtual std::string askText(const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) = 0;
 };

@@ -49,6 +49,7 @@ public:
     std::vector<std::string> titles;
 
     bool confirm(const std::string&, const std::string&) override { return false; }
+    void inform(const std::string&, const std::string&) override {}
     std::string askText(const std::string& prompt, const std::string& title,
                         const std::string& defaultText) override {
         prompts.push_back(prompt);

@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "best_scores_window.h"
 #include "deal.h"
 #include "texts.h"
 #include "version_window.h"
@@ -25,7 +26,8 @@ namespace {
 class RandomDialogs final : public Dialogs {
 public:
     explicit RandomDialogs(std::mt19937& rng) : rng_(rng) {}
-    bool confirm(const std::string&, const std::string&) override { return false; }
+    bool confirm(const std::string&, const std::string&) override { return rng_() % 2 == 0; }
+    void inform(const std::string&, const std::string&) override {}
     std::string askText(const std::string&, const std::string&, const std::string& defaultText) override {
         switch (rng_() % 5) {
             case 0: return {};
@@ -101,6 +103,10 @@ struct Checker {
         expectLabel(rig, "cmdPick", s.pickCaption);
         if (rig.window->windowTitle().toStdString() != s.caption) fail("caption differs");
         if (rig.button("cmdMix")->isEnabled() != s.mixEnabled) fail("cmdMix enabled differs");
+        const auto& best = rig.window->bestScores().rows();
+        if (best.size() > static_cast<std::size_t>(kBestScoresKept)) fail("more than ten best scores");
+        for (std::size_t i = 1; i < best.size(); ++i)
+            if (best[i - 1].score < best[i].score) fail("best scores out of order");
     }
 
     void expectLabel(testing::WindowRig& rig, const char* name, const std::string& expected) {
@@ -136,11 +142,13 @@ void step(testing::WindowRig& rig, std::mt19937& rng) {
         QTest::keyClick(rig.window.get(), keys[rng() % 6]);
     } else if (r < 995) {
         rig.action("mnuReplay")->trigger();
-    } else {
+    } else if (r < 998) {
         QTimer::singleShot(0, [] {
             if (auto* w = qobject_cast<VersionWindow*>(QApplication::activeModalWidget())) w->accept();
         });
         rig.action("mnuVersion")->trigger();
+    } else {
+        rig.action("mnuBestScores")->trigger();
     }
 }
 
@@ -153,6 +161,13 @@ int main(int argc, char** argv) {
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 20240601u;
     std::mt19937 rng(seed);
     tessaro::testing::WindowRig rig(std::make_unique<tessaro::RandomDialogs>(rng));
+    // The best-scores window (after a win, or from the menu) is cleared now and then, and closed.
+    QObject::connect(rig.window.get(), &tessaro::MainWindow::bestScoresOpened, rig.window.get(), [&rng] {
+        auto* w = qobject_cast<tessaro::BestScoresWindow*>(QApplication::activeModalWidget());
+        if (!w) return;
+        if (rng() % 4 == 0) QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdClear")), Qt::LeftButton);
+        w->accept();
+    });
     tessaro::Checker checker;
     long games = 0, wins = 0, pairs = 0;
     for (long i = 0; i < steps && checker.failures == 0; ++i) {

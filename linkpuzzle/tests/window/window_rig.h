@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -22,10 +23,15 @@ struct WindowRig {
     FakeClockQtPump pump{clock};
     std::unique_ptr<Dialogs> dialogs;
     MtRandom random;
+    QTemporaryDir folder;  // holds the best scores unless the test names a file
+    QString bestScoresPath;
     std::unique_ptr<MainWindow> window;
 
-    explicit WindowRig(std::unique_ptr<Dialogs> d = std::make_unique<QtDialogs>()) : dialogs(std::move(d)) {
-        window = std::make_unique<MainWindow>(WindowServices{clock, pump, *dialogs, random, false});
+    explicit WindowRig(std::unique_ptr<Dialogs> d = std::make_unique<QtDialogs>(), QString bestScoresFile = {})
+        : dialogs(std::move(d)),
+          bestScoresPath(bestScoresFile.isEmpty() ? folder.filePath(QStringLiteral("best_scores.txt")) : bestScoresFile) {
+        window = std::make_unique<MainWindow>(WindowServices{clock, pump, *dialogs, random, false, bestScoresPath,
+                                                             folder.filePath(QStringLiteral("Tessaro.conf"))});
         if (auto* qt = dynamic_cast<QtDialogs*>(dialogs.get())) qt->setParent(window.get());
         window->show();
         window->activateWindow();
@@ -48,6 +54,17 @@ struct WindowRig {
         return QPointF(geo::px(geo::cellLeft(x) + 200), geo::px(geo::cellTop(y) + 225)).toPoint();
     }
     void clickCell(int k) { QTest::mouseClick(board(), Qt::LeftButton, {}, faceOf(k)); }
+
+    // Takes the pairs the hint search finds, one after another with no tick between (one chain),
+    // until `tilesLeft` tiles are left or no pair links.
+    void takePairsUntil(int tilesLeft) {
+        while (game().board().tileCount() > tilesLeft) {
+            const auto [a, b] = linkablePair();
+            if (a < 0) return;
+            clickCell(a);
+            clickCell(b);
+        }
+    }
 
     // The pair the hint search would find now, from a copy of the board.
     std::pair<int, int> linkablePair() {
