@@ -1,34 +1,78 @@
-// Whole games through the real windows: the player uses only clicks and keys.
+// Whole half-games through the real windows: a player who uses only clicks and keys, at random
+// but reproducibly. After every input the table shows what the state holds and every tile kind is
+// there four times; the game runs from "スタート(&S)" to the final standings and back to the title.
 
 #include <QtTest>
 
-#include "table_rig.h"
+#include "invariants.h"
+#include "random_player.h"
+#include "table_check.h"
 
 using namespace zenvale;
 using namespace zenvale::testing;
 
+namespace {
+
+// Plays one game to the title window; returns the first problem seen, or empty.
+QString playToTheTitle(TableRig& rig, RandomPlayer& player, int* inputs = nullptr) {
+    QString problem;
+    const auto check = [&] {
+        if (!problem.isEmpty()) return;
+        if (rig.shows(&rig.disp())) problem = checkTable(rig.disp(), rig.t());
+        if (problem.isEmpty()) problem = QString::fromStdString(sim::checkTileKinds(rig.st()));
+    };
+    rig.onWait = [&] {
+        player.answer();
+        check();
+    };
+    rig.clickStart();
+    int n = 0;
+    while (problem.isEmpty() && ++n < 20000) {
+        check();
+        if (!player.act(false)) break;
+    }
+    if (inputs) *inputs = n;
+    if (problem.isEmpty() && !rig.shows(&rig.title)) problem = QStringLiteral("the game did not end at the title");
+    return problem;
+}
+
+}  // namespace
+
 class TableGameTest : public QObject {
     Q_OBJECT
 private slots:
-    void wholeGameWithKeysAlone() {
-        TableRig rig;
-        int questions = 0;
+    void wholeGameByClicksAndKeys() {
+        // A game and a player in which every kind of question but the kans comes up (those
+        // are in the dealt scenes).
+        TableRig rig(std::make_unique<MtRandom>(12u));
+        RandomPlayer player(rig, 12u, {});
+        int inputs = 0;
+        QCOMPARE(playToTheTitle(rig, player, &inputs), QString());
+        QVERIFY(rig.st().bHanchanEnd);
+        QCOMPARE(rig.screen().info.lblHonba, std::string("半荘終了"));
+        QCOMPARE(rig.screen().info.lblBa, std::string("成績"));
+        // Every kind of question came up and was answered through the windows.
+        for (Question q : {Question::discard, Question::tsumo, Question::ron, Question::pon, Question::chi,
+                           Question::chiChoice, Question::ok})
+            QVERIFY2(player.questionsSeen.count(q), questionText(q));
+        qDebug() << "inputs" << inputs;
+    }
+
+    void wholeGameWithTheKeyboardAlone() {
+        TableRig rig(std::make_unique<MtRandom>(99u));
         rig.onWait = [&] {
-            if (rig.shows(rig.info().cmdOk())) {
+            if (rig.shows(rig.info().cmdOk()))
                 QTest::keyClick(&rig.info(), Qt::Key_Return);
-            } else if (rig.screen().controls.yesNo) {
-                ++questions;
+            else if (rig.screen().controls.yesNo)
                 rig.key(Qt::Key_Return);
-            } else if (isCombinationChoice(rig.question())) {
-                rig.clickChoice(0);
-            }
+            else if (isCombinationChoice(rig.question()))
+                QFAIL("Enter declines every call, so no combination is asked");
         };
         rig.clickStart();
         int steps = 0;
         while (!rig.shows(&rig.title) && ++steps < 5000) {
-            if (rig.discardAwaited())
-                rig.key(Qt::Key_Return);
-            else if (rig.shows(rig.disp().lblOk()))
+            QCOMPARE(checkTable(rig.disp(), rig.t()), QString());
+            if (rig.discardAwaited() || rig.shows(rig.disp().lblOk()))
                 rig.key(Qt::Key_Return);
             else if (rig.shows(&rig.score()))
                 QTest::keyClick(&rig.score(), Qt::Key_Return);
@@ -39,7 +83,6 @@ private slots:
         }
         QVERIFY(rig.shows(&rig.title));
         QVERIFY(rig.st().bHanchanEnd);
-        qDebug() << "steps" << steps << "questions" << questions;
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "invariants.h"
 #include "stacked_wall.h"
 #include "table_check.h"
 #include "table_rig.h"
@@ -279,6 +280,28 @@ private slots:
         QCOMPARE(rig.disp().lblKyoku()->text(), QStringLiteral("東場  1局"));
         QVERIFY(rig.shows(&rig.disp()));
         QVERIFY(rig.st().lstSuteHai[3].empty() || rig.st().lstSuteHai[3].size() <= 1);
+    }
+
+    void startPressedWhileTheAbandonedGameUnwindsWaitsForIt() {
+        TableRig rig(dealt({"北 北 2M 3M 4M 6P 7P 8P 3S 4S 5S 9M 9P", "1S"}));
+        bool pressed = false, engineWasRunning = false;
+        start(rig, [&] {
+            if (rig.question() != Question::pon || pressed) return;
+            pressed = true;
+            rig.menu(rig.disp().mnuReturnTitle());
+            rig.clickStart();
+            engineWasRunning = rig.game->engineRunning();
+            QVERIFY(rig.shows(&rig.title));  // nothing started yet
+        });
+        QTest::keyClick(&rig.disp(), Qt::Key_I);
+        QVERIFY(pressed && engineWasRunning);
+        // The new game started once the old one had left: a fresh table, the old discards gone.
+        QVERIFY(!rig.shows(&rig.title));
+        QVERIFY(rig.shows(&rig.disp()));
+        QVERIFY(rig.st().lstNaki[1][1].empty());
+        QVERIFY(rig.st().lstSuteHai[2].size() <= 1);
+        QCOMPARE(QString::fromStdString(sim::checkTileKinds(rig.st())), QString());
+        QCOMPARE(checkTable(rig.disp(), rig.t()), QString());
     }
 
     void cancelInTheReturnQuestionKeepsTheGame() {
