@@ -1,12 +1,11 @@
-#include "best_scores_window.h"
+#include "frmBestScores.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 
+#include "dialog_look.h"
 #include "game.h"
 #include "geometry.h"
 
@@ -25,43 +24,19 @@ struct Column {
     int left, width;
     const char* header;
 };
-constexpr Column kColumnsAt[BestScoresWindow::kColumns] = {
+constexpr Column kColumnsAt[frmBestScores::kColumns] = {
     {240, 540, "順位"},  {840, 960, "得点"},       {1860, 960, "最大連鎖"},
     {2880, 960, "残り時間"}, {3900, 960, "ｹﾞｰﾑ番号"}, {4920, 1440, "日付"},
 };
 
-const QString kWhite = QStringLiteral("color: white; background: transparent;");
+const QString kWhite = QStringLiteral("color: white; background: transparent;");  // as look::textLine
 const QString kYellow = QStringLiteral("color: #ffff00; background: transparent;");
-
-QLabel* textLine(QWidget* parent, const QString& text, QRect geometry, int pixelSize, bool bold,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, parent);
-    QFont f(QStringLiteral("IPAPGothic"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    label->setFont(f);
-    label->setStyleSheet(kWhite);
-    label->setGeometry(geometry);
-    label->setAlignment(align);
-    return label;
-}
-
-QPixmap iconPixmap(int logicalSize, qreal dpr) {
-    const int device = static_cast<int>(logicalSize * dpr + 0.5);
-    QPixmap pix(device, device);
-    pix.fill(Qt::transparent);
-    QSvgRenderer svg(QStringLiteral(":/art/tessaro-icon.svg"));
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    svg.render(&p, QRectF(0, 0, device, device));
-    p.end();
-    pix.setDevicePixelRatio(dpr);
-    return pix;
-}
 
 int rowTop(int row) { return kHeaderTop + (row + 1) * kRowPitch; }
 
 }  // namespace
+
+using look::textLine;
 
 std::vector<QString> bestScoreRowTexts(int row, const BestScore& game) {
     QString date = QString::fromStdString(game.date);
@@ -74,22 +49,17 @@ std::vector<QString> bestScoreRowTexts(int row, const BestScore& game) {
             date};
 }
 
-BestScoresWindow::BestScoresWindow(const BestScoreTable& table, int highlighted, std::function<bool()> clearTable,
+frmBestScores::frmBestScores(const BestScoreTable& table, int highlighted, std::function<bool()> clearTable,
                                    QWidget* parent)
     : QDialog(parent), clearTable_(std::move(clearTable)), highlighted_(highlighted) {
     setObjectName(QStringLiteral("frmBestScores"));
     setWindowTitle(QStringLiteral("Tessaro の ﾊｲｽｺｱ"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(geo::rect(0, 0, kWidth, kHeight).size());
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
-    setPalette(pal);
+    look::makeGreenDialog(this, geo::rect(0, 0, kWidth, kHeight).size());
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("imgIcon"));
     icon->setGeometry(geo::rect(240, 180, 480, 480));
-    icon->setPixmap(iconPixmap(icon->width(), devicePixelRatioF()));
+    icon->setPixmap(look::programIcon(icon->width(), devicePixelRatioF()));
     textLine(this, QStringLiteral("Tessaro  ﾊｲｽｺｱ"), geo::rect(960, 180, 5400, 330), 16, true)
         ->setObjectName(QStringLiteral("lblTitle"));
     textLine(this, QStringLiteral("勝った対局のうち得点の高い十局"), geo::rect(960, 510, 5400, 270), 12, false)
@@ -125,12 +95,12 @@ BestScoresWindow::BestScoresWindow(const BestScoreTable& table, int highlighted,
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(clear_, &QPushButton::clicked, this, &BestScoresWindow::pressClear);
+    connect(clear_, &QPushButton::clicked, this, &frmBestScores::pressClear);
 
     fill(table);
 }
 
-void BestScoresWindow::fill(const BestScoreTable& table) {
+void frmBestScores::fill(const BestScoreTable& table) {
     const auto& rows = table.rows();
     for (int row = 0; row < kBestScoresKept; ++row) {
         const bool shown = row < static_cast<int>(rows.size());
@@ -151,22 +121,22 @@ void BestScoresWindow::fill(const BestScoreTable& table) {
     clear_->setEnabled(!rows.empty());
 }
 
-void BestScoresWindow::pressClear() {
+void frmBestScores::pressClear() {
     if (!clearTable_ || !clearTable_()) return;
     highlighted_ = -1;
     fill(BestScoreTable());
 }
 
-QString BestScoresWindow::text(int row, int column) const {
+QString frmBestScores::text(int row, int column) const {
     if (column < 0 || column >= kColumns || row < -1 || row >= kBestScoresKept) return {};
     return row < 0 ? header_[column]->text() : cells_[row][column]->text();
 }
 
-QString BestScoresWindow::emptyNote() const {
+QString frmBestScores::emptyNote() const {
     return empty_->isHidden() ? QString() : empty_->text();
 }
 
-void BestScoresWindow::showEvent(QShowEvent* e) {
+void frmBestScores::showEvent(QShowEvent* e) {
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
     QDialog::showEvent(e);

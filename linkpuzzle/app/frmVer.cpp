@@ -1,59 +1,26 @@
-#include "version_window.h"
+#include "frmVer.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 
+#include "dialog_look.h"
 #include "geometry.h"
 
 namespace tessaro {
 
-namespace {
+using look::textLine;
 
-QLabel* textLine(QWidget* parent, const QString& text, QRect geometry, int pixelSize, bool bold) {
-    auto* label = new QLabel(text, parent);
-    QFont f(QStringLiteral("IPAPGothic"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    label->setFont(f);
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    label->setGeometry(geometry);
-    return label;
-}
-
-QPixmap iconPixmap(int logicalSize, qreal dpr) {
-    const int device = static_cast<int>(logicalSize * dpr + 0.5);
-    QPixmap pix(device, device);
-    pix.fill(Qt::transparent);
-    QSvgRenderer svg(QStringLiteral(":/art/tessaro-icon.svg"));
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    svg.render(&p, QRectF(0, 0, device, device));
-    p.end();
-    pix.setDevicePixelRatio(dpr);
-    return pix;
-}
-
-}  // namespace
-
-VersionWindow::VersionWindow(QWidget* parent) : QDialog(parent) {
+frmVer::frmVer(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmVersion"));
     setWindowTitle(QStringLiteral("Tessaro の ﾊﾞｰｼﾞｮﾝ情報"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(geo::rect(0, 0, 4035, 2685).size());
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
-    setPalette(pal);
+    look::makeGreenDialog(this, geo::rect(0, 0, 4035, 2685).size());
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("imgIcon"));
     icon->setGeometry(geo::rect(240, 240, 480, 480));
-    icon->setPixmap(iconPixmap(icon->width(), devicePixelRatioF()));
+    icon->setPixmap(look::programIcon(icon->width(), devicePixelRatioF()));
 
     textLine(this, QStringLiteral("Tessaro  version 1.50"), geo::rect(960, 240, 2900, 330), 16, true)
         ->setObjectName(QStringLiteral("lblVersion"));
@@ -71,7 +38,7 @@ VersionWindow::VersionWindow(QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void VersionWindow::showEvent(QShowEvent* e) {
+void frmVer::showEvent(QShowEvent* e) {
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
     QDialog::showEvent(e);
