@@ -1,6 +1,7 @@
 #include "game_controller.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "frmDisp.h"
@@ -203,7 +204,8 @@ void GameController::quitFromMenu() {
     Table& t = *table_;
     enter([&] { abandonGame(t); });
     emit programEnding();
-    QApplication::quit();
+    // exit, not quit: quit first asks every window to close, and the game's windows refuse.
+    QCoreApplication::exit(0);
 }
 
 void GameController::closeFromWindowManager() {
@@ -215,7 +217,8 @@ void GameController::closeFromWindowManager() {
     t.st.iAnswer = kAnswerNo;
     t.st.bKyokuEnd = true;
     emit programEnding();
-    QApplication::quit();
+    // exit, not quit: quit first asks every window to close, and the game's windows refuse.
+    QCoreApplication::exit(0);
 }
 
 void GameController::openHelp(const char* file) { showHelp(disp_.get(), title_.sAppPath() + QLatin1String(file)); }
