@@ -216,6 +216,9 @@ void TableView::syncTableShown() {
     if (shown) {
         if (!centred_) look::centreOnScreen(&w_);  // centred once, where it first appears
         centred_ = true;
+        // A table minimised with Home during the last hand comes back restored: the standings'
+        // OK is the player asking to see the table.
+        w_.setWindowState(w_.windowState() & ~Qt::WindowMinimized);
         w_.show();
         look::bringToFront(&w_);
     } else {

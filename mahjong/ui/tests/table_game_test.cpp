@@ -84,6 +84,39 @@ private slots:
         QVERIFY(rig.shows(&rig.title));
         QVERIFY(rig.st().bHanchanEnd);
     }
+
+    void homeMinimisesTheTableUntilTheNextHandIsShown() {
+        TableRig rig(std::make_unique<MtRandom>(99u));
+        bool minimisedSeen = false;
+        bool restoredAtNextHand = false;
+        rig.onWait = [&] {
+            if (rig.shows(rig.info().cmdOk())) {
+                QTest::keyClick(&rig.info(), Qt::Key_Return);
+                if (minimisedSeen && !restoredAtNextHand && rig.st().iTotalKyoku >= 2)
+                    restoredAtNextHand = !(rig.disp().windowState() & Qt::WindowMinimized) &&
+                                         rig.shows(&rig.hand());
+            } else if (rig.screen().controls.yesNo) {
+                rig.key(Qt::Key_Return);
+            }
+        };
+        rig.clickStart();
+        for (int steps = 0; !restoredAtNextHand && !rig.shows(&rig.title) && steps < 2000; ++steps) {
+            if (rig.discardAwaited() && !minimisedSeen) {
+                rig.key(Qt::Key_Home);
+                QVERIFY(rig.disp().windowState() & Qt::WindowMinimized);
+                QVERIFY(!rig.shows(&rig.hand()));
+                minimisedSeen = true;
+            }
+            if (rig.discardAwaited() || rig.shows(rig.disp().lblOk()))
+                rig.key(Qt::Key_Return);
+            else if (rig.shows(&rig.score()))
+                QTest::keyClick(&rig.score(), Qt::Key_Return);
+            else if (rig.shows(rig.info().cmdOk()))
+                QTest::keyClick(&rig.info(), Qt::Key_Return);
+        }
+        QVERIFY(minimisedSeen);
+        QVERIFY(restoredAtNextHand);
+    }
 };
 
 QTEST_MAIN(TableGameTest)
