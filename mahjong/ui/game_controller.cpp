@@ -168,7 +168,11 @@ void GameController::syncOtherWindows(Region region) {
             // The hand window stays away while the table is minimised.
             const bool tableMinimised = disp_->windowState() & Qt::WindowMinimized;
             hand_->setVisible(f.frmHand && !tableMinimised);
-            if (f.frmHand && !tableMinimised) hand_->placeUnder(disp_.get());
+            // It sits under the table when both first show; the player may move it from then on.
+            if (f.frmHand && !tableMinimised && !handPlaced_ && disp_->isVisible()) {
+                hand_->placeUnder(disp_.get());
+                handPlaced_ = true;
+            }
             if (f.frmMain) look::bringToFront(&title_);
             if (f.frmInfo) look::bringToFront(info_.get());
             if (f.frmScore) look::bringToFront(score_.get());
@@ -203,7 +207,7 @@ void GameController::quitFromMenu() {
     Table& t = *table_;
     enter([&] { abandonGame(t); });
     emit programEnding();
-    QApplication::quit();
+    endProgram();
 }
 
 void GameController::closeFromWindowManager() {
@@ -214,7 +218,18 @@ void GameController::closeFromWindowManager() {
     Table& t = *table_;
     t.st.iAnswer = kAnswerNo;
     t.st.bKyokuEnd = true;
+    t.st.bAbandoned = true;
     emit programEnding();
+    endProgram();
+}
+
+void GameController::endProgram() {
+    // Quitting asks every shown window to close first and gives up when one refuses, as the
+    // game's windows do while a game runs: they go now. The event loop ends once the engine
+    // has unwound.
+    for (QWidget* w : {static_cast<QWidget*>(disp_.get()), static_cast<QWidget*>(hand_.get()),
+                       static_cast<QWidget*>(info_.get()), static_cast<QWidget*>(score_.get())})
+        w->hide();
     QApplication::quit();
 }
 

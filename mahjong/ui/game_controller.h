@@ -78,6 +78,7 @@ private:
     void returnToTitle();
     void quitFromMenu();
     void closeFromWindowManager();
+    void endProgram();
     void openHelp(const char* file);
     void tableMinimised(bool minimised);
 
@@ -92,6 +93,7 @@ private:
     int depth_ = 0;
     bool startPending_ = false;
     bool ending_ = false;
+    bool handPlaced_ = false;  // the hand window has been put under the table once
 };
 
 }  // namespace zenvale
