@@ -21,7 +21,7 @@
 
 #include "board_view.h"
 #include "display_scale.h"
-#include "main_window.h"
+#include "frmMain.h"
 #include "qt_platform.h"
 
 namespace {
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     tessaro::QtPump pump;
     tessaro::QtDialogs dialogs;
     tessaro::MtRandom random;
-    tessaro::MainWindow window({clock, pump, dialogs, random});
+    tessaro::frmMain window({clock, pump, dialogs, random});
     dialogs.setParent(&window);
 
     if (quitAfterShow) {

@@ -13,13 +13,13 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "best_scores_window.h"
 #include "board_view.h"
 #include "fake_qt_pump.h"
-#include "main_window.h"
+#include "frmBestScores.h"
+#include "frmMain.h"
+#include "frmVer.h"
 #include "moves.h"
 #include "qt_platform.h"
-#include "version_window.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ bool shootAtTwiceTheScale(const char* folder) {
 }
 
 // A game won with every pair in one chain: the longest texts the score line gets in play.
-bool shootWonGame(const QDir& dir, tessaro::MainWindow& window) {
+bool shootWonGame(const QDir& dir, tessaro::frmMain& window) {
     tessaro::TessaroGame& game = window.game();
     game.fnGameStart(1);
     for (;;) {
@@ -67,7 +67,7 @@ bool shootWonGame(const QDir& dir, tessaro::MainWindow& window) {
     return save(&window, dir, "tessaro_won");
 }
 
-bool shootGameMenu(const QDir& dir, tessaro::MainWindow& window) {
+bool shootGameMenu(const QDir& dir, tessaro::frmMain& window) {
     auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuGame"));
     menu->popup(window.mapToGlobal(QPoint(0, 0)));
     bool ok = save(menu, dir, "tessaro_menu");
@@ -90,11 +90,11 @@ bool shootBestScores(const QDir& dir) {
     for (const auto& g : games) table.enter(g);
     bool ok = true;
     {
-        tessaro::BestScoresWindow w(table, 2, {});
+        tessaro::frmBestScores w(table, 2, {});
         w.show();
         ok &= save(&w, dir, "tessaro_best_scores");
     }
-    tessaro::BestScoresWindow empty(tessaro::BestScoreTable(), -1, {});
+    tessaro::frmBestScores empty(tessaro::BestScoreTable(), -1, {});
     empty.show();
     ok &= save(&empty, dir, "tessaro_best_scores_empty");
     return ok;
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     tessaro::FakeClockQtPump pump(clock);
     tessaro::QtDialogs dialogs;
     tessaro::MtRandom random;
-    tessaro::MainWindow window({clock, pump, dialogs, random, false, own.filePath(QStringLiteral("best_scores.txt")),
+    tessaro::frmMain window({clock, pump, dialogs, random, false, own.filePath(QStringLiteral("best_scores.txt")),
                                 own.filePath(QStringLiteral("Tessaro.conf"))});
     window.show();
     bool ok = save(&window, dir, "tessaro_load");
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
     ok &= shootBestScores(dir);
 
     window.boardView()->setDarkBackground(true);
-    tessaro::VersionWindow version(&window);
+    tessaro::frmVer version(&window);
     version.show();
     ok &= save(&version, dir, "tessaro_version");
     ok &= save(&window, dir, "tessaro_version_main");

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -160,7 +161,8 @@ void frmMain::cmdQuit_Click() {
     if (!askConfirm(kProgramTitle + QStringLiteral("を終了しますか？"), QStringLiteral("確認"))) return;
     fnProgramEnd();
     emit programEnded();
-    QApplication::quit();
+    // exit, not quit: quit first asks every window to close, and the game's windows refuse.
+    QCoreApplication::exit(0);
 }
 
 // The window manager's close ends the program at once; the record is written first, so the
@@ -170,7 +172,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
     fnProgramEnd();
     event->accept();
     if (first) emit programEnded();
-    QApplication::quit();
+    // exit, not quit: quit first asks every window to close, and the game's windows refuse.
+    QCoreApplication::exit(0);
 }
 
 }  // namespace zenvale

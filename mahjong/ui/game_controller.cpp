@@ -1,6 +1,7 @@
 #include "game_controller.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "frmDisp.h"
@@ -207,7 +208,8 @@ void GameController::quitFromMenu() {
     Table& t = *table_;
     enter([&] { abandonGame(t); });
     emit programEnding();
-    endProgram();
+    // exit, not quit: quit first asks every window to close, and the game's windows refuse.
+    QCoreApplication::exit(0);
 }
 
 void GameController::closeFromWindowManager() {
@@ -220,17 +222,8 @@ void GameController::closeFromWindowManager() {
     t.st.bKyokuEnd = true;
     t.st.bAbandoned = true;
     emit programEnding();
-    endProgram();
-}
-
-void GameController::endProgram() {
-    // Quitting asks every shown window to close first and gives up when one refuses, as the
-    // game's windows do while a game runs: they go now. The event loop ends once the engine
-    // has unwound.
-    for (QWidget* w : {static_cast<QWidget*>(disp_.get()), static_cast<QWidget*>(hand_.get()),
-                       static_cast<QWidget*>(info_.get()), static_cast<QWidget*>(score_.get())})
-        w->hide();
-    QApplication::quit();
+    // exit, not quit: quit first asks every window to close, and the game's windows refuse.
+    QCoreApplication::exit(0);
 }
 
 void GameController::openHelp(const char* file) { showHelp(disp_.get(), title_.sAppPath() + QLatin1String(file)); }

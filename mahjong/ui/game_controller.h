@@ -78,7 +78,6 @@ private:
     void returnToTitle();
     void quitFromMenu();
     void closeFromWindowManager();
-    void endProgram();
     void openHelp(const char* file);
     void tableMinimised(bool minimised);
 

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "best_scores_file.h"
-#include "best_scores_window.h"
+#include "frmBestScores.h"
 #include "window_rig.h"
 
 using tessaro::testing::WindowRig;
@@ -39,11 +39,11 @@ struct SeenWindow {
     int highlighted = -2;
     QList<QStringList> rows;  // the header, then every row with a game
     QString emptyNote;
-    std::function<void(BestScoresWindow&)> act;
+    std::function<void(frmBestScores&)> act;
 
-    void watch(MainWindow& window) {
-        QObject::connect(&window, &MainWindow::bestScoresOpened, &window, [this] {
-            auto* w = qobject_cast<BestScoresWindow*>(QApplication::activeModalWidget());
+    void watch(frmMain& window) {
+        QObject::connect(&window, &frmMain::bestScoresOpened, &window, [this] {
+            auto* w = qobject_cast<frmBestScores*>(QApplication::activeModalWidget());
             if (!w) return;
             ++opened;
             caption = w->windowTitle();
@@ -51,7 +51,7 @@ struct SeenWindow {
             rows.clear();
             for (int r = -1; r < kBestScoresKept; ++r) {
                 QStringList row;
-                for (int c = 0; c < BestScoresWindow::kColumns; ++c) row << w->text(r, c);
+                for (int c = 0; c < frmBestScores::kColumns; ++c) row << w->text(r, c);
                 if (!row.first().isEmpty()) rows << row;
             }
             emptyNote = w->emptyNote();
@@ -182,7 +182,7 @@ void BestScoresTest::menuShowsWhatADamagedFileStillHoldsAndClearsAfterConfirmati
     seen.watch(*rig.window);
 
     // Cancelled: the table stays, in the window and in the file.
-    seen.act = [&](BestScoresWindow& w) {
+    seen.act = [&](frmBestScores& w) {
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdClear")), Qt::LeftButton);
         QCOMPARE(w.text(0, 1), QStringLiteral("1200"));
     };
@@ -199,7 +199,7 @@ void BestScoresTest::menuShowsWhatADamagedFileStillHoldsAndClearsAfterConfirmati
     dialogsOf(rig).confirmAnswer = true;
     QString emptied;
     bool clearStillEnabled = true;
-    seen.act = [&](BestScoresWindow& w) {
+    seen.act = [&](frmBestScores& w) {
         auto* clear = w.findChild<QPushButton*>(QStringLiteral("cmdClear"));
         QTest::mouseClick(clear, Qt::LeftButton);
         emptied = w.emptyNote();
@@ -237,7 +237,7 @@ void BestScoresTest::failedWriteIsReportedOnce() {
     QVERIFY(dialogsOf(rig).informs[0].contains(QStringLiteral("blocked")));
     // Failing again (a second win, a clear) says nothing more.
     winGameOne(rig);
-    seen.act = [](BestScoresWindow& w) {
+    seen.act = [](frmBestScores& w) {
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdClear")), Qt::LeftButton);
     };
     rig.action("mnuBestScores")->trigger();

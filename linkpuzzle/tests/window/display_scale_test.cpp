@@ -71,7 +71,7 @@ void DisplayScaleTest::menuEntryFollowsTheBestScoresAndKeepsTheChoice() {
     display::storeScale(*display::openSettings(conf), 150);
     // The rig keeps its settings in its own folder; point it at this one.
     WindowRig rig;
-    MainWindow window(WindowServices{rig.clock, rig.pump, *rig.dialogs, rig.random, false, rig.bestScoresPath, conf});
+    frmMain window(WindowServices{rig.clock, rig.pump, *rig.dialogs, rig.random, false, rig.bestScoresPath, conf});
 
     QStringList names;
     for (QAction* a : window.findChild<QMenu*>(QStringLiteral("mnuGame"))->actions())

@@ -13,10 +13,10 @@
 #include <random>
 #include <string>
 
-#include "best_scores_window.h"
 #include "deal.h"
+#include "frmBestScores.h"
+#include "frmVer.h"
 #include "texts.h"
-#include "version_window.h"
 #include "window_rig.h"
 
 namespace tessaro {
@@ -144,7 +144,7 @@ void step(testing::WindowRig& rig, std::mt19937& rng) {
         rig.action("mnuReplay")->trigger();
     } else if (r < 998) {
         QTimer::singleShot(0, [] {
-            if (auto* w = qobject_cast<VersionWindow*>(QApplication::activeModalWidget())) w->accept();
+            if (auto* w = qobject_cast<frmVer*>(QApplication::activeModalWidget())) w->accept();
         });
         rig.action("mnuVersion")->trigger();
     } else {
@@ -162,8 +162,8 @@ int main(int argc, char** argv) {
     std::mt19937 rng(seed);
     tessaro::testing::WindowRig rig(std::make_unique<tessaro::RandomDialogs>(rng));
     // The best-scores window (after a win, or from the menu) is cleared now and then, and closed.
-    QObject::connect(rig.window.get(), &tessaro::MainWindow::bestScoresOpened, rig.window.get(), [&rng] {
-        auto* w = qobject_cast<tessaro::BestScoresWindow*>(QApplication::activeModalWidget());
+    QObject::connect(rig.window.get(), &tessaro::frmMain::bestScoresOpened, rig.window.get(), [&rng] {
+        auto* w = qobject_cast<tessaro::frmBestScores*>(QApplication::activeModalWidget());
         if (!w) return;
         if (rng() % 4 == 0) QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdClear")), Qt::LeftButton);
         w->accept();

@@ -11,8 +11,8 @@
 
 #include "board_view.h"
 #include "fake_qt_pump.h"
+#include "frmMain.h"
 #include "geometry.h"
-#include "main_window.h"
 #include "moves.h"
 #include "qt_platform.h"
 
@@ -25,12 +25,12 @@ struct WindowRig {
     MtRandom random;
     QTemporaryDir folder;  // holds the best scores unless the test names a file
     QString bestScoresPath;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<frmMain> window;
 
     explicit WindowRig(std::unique_ptr<Dialogs> d = std::make_unique<QtDialogs>(), QString bestScoresFile = {})
         : dialogs(std::move(d)),
           bestScoresPath(bestScoresFile.isEmpty() ? folder.filePath(QStringLiteral("best_scores.txt")) : bestScoresFile) {
-        window = std::make_unique<MainWindow>(WindowServices{clock, pump, *dialogs, random, false, bestScoresPath,
+        window = std::make_unique<frmMain>(WindowServices{clock, pump, *dialogs, random, false, bestScoresPath,
                                                              folder.filePath(QStringLiteral("Tessaro.conf"))});
         if (auto* qt = dynamic_cast<QtDialogs*>(dialogs.get())) qt->setParent(window.get());
         window->show();

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "deal.h"
-#include "version_window.h"
+#include "frmVer.h"
 #include "window_rig.h"
 
 using tessaro::testing::WindowRig;
@@ -383,7 +383,7 @@ void WindowTest::versionWindowDarkensTheMainWindowWhileOpen() {
     bool darkWhileOpen = false, modal = false;
     QString caption;
     QTimer::singleShot(0, [&] {
-        auto* version = qobject_cast<VersionWindow*>(QApplication::activeModalWidget());
+        auto* version = qobject_cast<frmVer*>(QApplication::activeModalWidget());
         if (!version) return;
         darkWhileOpen = rig.board()->darkBackground();
         modal = version->isModal();

@@ -5,6 +5,7 @@
 // throws its last such tile in table order (北, then 西...), never calls and never waits.
 
 #include <QMenuBar>
+#include <QTimer>
 #include <QtTest>
 
 #include "invariants.h"
@@ -426,6 +427,28 @@ private slots:
         rig.confirmAnswer = true;
         w.mnuExit()->trigger();
         QCOMPARE(ending.count(), 1);
+    }
+
+    // With the event loop running, as in the program: every way out ends it, although the game's
+    // windows refuse the window manager's close.
+    void quitEndsTheRunningEventLoopWhileTheGameWindowsExist() {
+        for (int way = 0; way < 3; ++way) {
+            TableRig rig(dealt({"北 北 2M 3M 4M 6P 7P 8P 3S 4S 5S 9M 9P", "1S"}));
+            start(rig);
+            QVERIFY(rig.shows(&rig.disp()));
+            rig.confirmAnswer = true;
+            rig.title.askConfirm = [](const QString&, const QString&) { return true; };
+            QTimer::singleShot(0, [&] {
+                if (way == 0) rig.menu(rig.disp().mnuExit());
+                if (way == 1) rig.disp().close();
+                if (way == 2) {
+                    rig.menu(rig.disp().mnuReturnTitle());
+                    rig.title.cmdQuit()->click();
+                }
+            });
+            QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+            QCOMPARE(QCoreApplication::exec(), 0);
+        }
     }
 
     void closingTheTableEndsTheProgram() {

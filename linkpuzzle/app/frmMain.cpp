@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "frmMain.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -13,11 +13,11 @@
 #include <algorithm>
 
 #include "best_scores_file.h"
-#include "best_scores_window.h"
 #include "board_view.h"
 #include "display_scale.h"
+#include "frmBestScores.h"
+#include "frmVer.h"
 #include "geometry.h"
-#include "version_window.h"
 
 namespace tessaro {
 
@@ -34,7 +34,7 @@ constexpr double kDefaultPoints = 9.0;
 
 }  // namespace
 
-MainWindow::MainWindow(WindowServices services, QWidget* parent)
+frmMain::frmMain(WindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(services),
       game_(GameServices{services.clock, services.random, services.pump, services.dialogs}, [this] {
           sync(true);
@@ -52,7 +52,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
 
     connect(board_, &BoardView::cellClicked, this, [this](int k) { act([&] { game_.clickCell(k); }); });
     connect(board_, &BoardView::cellHovered, this, [this](int k) { act([&] { game_.hoverCell(k); }); });
-    connect(&timGame_, &QTimer::timeout, this, &MainWindow::tickClock);
+    connect(&timGame_, &QTimer::timeout, this, &frmMain::tickClock);
     timGame_.setInterval(1000);
 
     bestScoresPath_ = services_.bestScoresPath.isEmpty() ? defaultBestScoresPath() : services_.bestScoresPath;
@@ -63,14 +63,14 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
 }
 
 template <typename F>
-void MainWindow::act(F&& f) {
+void frmMain::act(F&& f) {
     const long wins = game_.wins();
     f();
     sync();
     if (game_.wins() != wins) recordWin();
 }
 
-void MainWindow::buildMenus() {
+void frmMain::buildMenus() {
     QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("ｹﾞｰﾑ(&G)"));
     gameMenu->setObjectName(QStringLiteral("mnuGame"));
     auto add = [](QMenu* menu, const char* name, const QString& text, QKeySequence key = {}) {
@@ -102,13 +102,13 @@ void MainWindow::buildMenus() {
     connect(mnuStart_, &QAction::triggered, this, [this] { act([&] { game_.menuStart(); }); });
     connect(mnuSelect_, &QAction::triggered, this, [this] { act([&] { game_.menuChoose(); }); });
     connect(mnuReplay_, &QAction::triggered, this, [this] { act([&] { game_.menuReplay(); }); });
-    connect(mnuEnd, &QAction::triggered, this, &MainWindow::quitProgram);
+    connect(mnuEnd, &QAction::triggered, this, &frmMain::quitProgram);
     connect(mnuBestScores, &QAction::triggered, this, [this] { showBestScores(); });
-    connect(mnuVersion, &QAction::triggered, this, &MainWindow::showVersionWindow);
+    connect(mnuVersion, &QAction::triggered, this, &frmMain::showVersionWindow);
 }
 
 // "表示倍率": the five scales, the kept one checked; a choice is kept for the next start.
-void MainWindow::buildScaleMenu(QMenu* gameMenu) {
+void frmMain::buildScaleMenu(QMenu* gameMenu) {
     QMenu* menu = gameMenu->addMenu(QStringLiteral("表示倍率"));
     menu->menuAction()->setObjectName(QStringLiteral("mnuScale"));
     auto* group = new QActionGroup(menu);
@@ -128,7 +128,7 @@ void MainWindow::buildScaleMenu(QMenu* gameMenu) {
     menu->addAction(QStringLiteral("次回の起動から有効"))->setEnabled(false);
 }
 
-void MainWindow::buildControls() {
+void frmMain::buildControls() {
     auto label = [this](const char* name, QRect geometry, QFont font, Qt::Alignment align) {
         auto* l = new QLabel(board_);
         l->setObjectName(QString::fromLatin1(name));
@@ -159,7 +159,7 @@ void MainWindow::buildControls() {
     connect(cmdMix_, &QPushButton::clicked, this, [this] { act([&] { game_.pressMix(); }); });
 }
 
-void MainWindow::sync(bool paintNow) {
+void frmMain::sync(bool paintNow) {
     const Screen& s = game_.screen();
     setWindowTitle(QString::fromStdString(s.caption));
     lblRestPai_->setText(QString::fromStdString(s.restPai));
@@ -180,23 +180,23 @@ void MainWindow::sync(bool paintNow) {
     board_->refresh(paintNow);
 }
 
-void MainWindow::tickClock() {
+void frmMain::tickClock() {
     if (!game_.screen().clockRunning) return;
     act([&] { game_.tick(); });
 }
 
-void MainWindow::showVersionWindow() {
+void frmMain::showVersionWindow() {
     board_->setDarkBackground(true);
-    VersionWindow window(this);
+    frmVer window(this);
     window.setModal(true);
-    QMetaObject::invokeMethod(this, &MainWindow::versionWindowOpened, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &frmMain::versionWindowOpened, Qt::QueuedConnection);
     window.exec();
     board_->setDarkBackground(false);
 }
 
 // A won game goes into the best scores; when it makes the ten, it is kept and shown in its row.
 // A game that is not won is not recorded.
-void MainWindow::recordWin() {
+void frmMain::recordWin() {
     const BestScore won{game_.total(), game_.rensaMax(), game_.timeLeft(), game_.gameNo(),
                         QDate::currentDate().toString(Qt::ISODate).toStdString()};
     const int row = bestScores_.enter(won);
@@ -205,14 +205,14 @@ void MainWindow::recordWin() {
     showBestScores(row);
 }
 
-void MainWindow::showBestScores(int highlighted) {
-    BestScoresWindow window(bestScores_, highlighted, [this] { return clearBestScores(); }, this);
+void frmMain::showBestScores(int highlighted) {
+    frmBestScores window(bestScores_, highlighted, [this] { return clearBestScores(); }, this);
     window.setModal(true);
-    QMetaObject::invokeMethod(this, &MainWindow::bestScoresOpened, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &frmMain::bestScoresOpened, Qt::QueuedConnection);
     window.exec();
 }
 
-bool MainWindow::clearBestScores() {
+bool frmMain::clearBestScores() {
     if (!services_.dialogs.confirm("ﾊｲｽｺｱをすべて消去します。よろしいですか？", "ﾊｲｽｺｱ")) return false;
     bestScores_.clear();
     saveBestScores();
@@ -220,26 +220,26 @@ bool MainWindow::clearBestScores() {
 }
 
 // A file that cannot be written is reported once a run; the table stays in memory meanwhile.
-void MainWindow::saveBestScores() {
+void frmMain::saveBestScores() {
     QString error;
     if (writeBestScores(bestScoresPath_, bestScores_, &error) || saveFailureReported_) return;
     saveFailureReported_ = true;
     services_.dialogs.inform("ﾊｲｽｺｱを保存できませんでした。\n" + error.toStdString(), "ﾊｲｽｺｱ");
 }
 
-void MainWindow::quitProgram() {
+void frmMain::quitProgram() {
     game_.requestQuit();
     QCoreApplication::quit();
     hide();
 }
 
-void MainWindow::closeEvent(QCloseEvent* e) {
+void frmMain::closeEvent(QCloseEvent* e) {
     game_.requestQuit();
     QCoreApplication::quit();
     e->accept();
 }
 
-void MainWindow::showEvent(QShowEvent* e) {
+void frmMain::showEvent(QShowEvent* e) {
     if (!centred_) {
         centred_ = true;
         if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {

@@ -1,4 +1,4 @@
-#include "best_scores_window.h"
+#include "frmBestScores.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,7 +24,7 @@ struct Column {
     int left, width;
     const char* header;
 };
-constexpr Column kColumnsAt[BestScoresWindow::kColumns] = {
+constexpr Column kColumnsAt[frmBestScores::kColumns] = {
     {240, 540, "順位"},  {840, 960, "得点"},       {1860, 960, "最大連鎖"},
     {2880, 960, "残り時間"}, {3900, 960, "ｹﾞｰﾑ番号"}, {4920, 1440, "日付"},
 };
@@ -49,7 +49,7 @@ std::vector<QString> bestScoreRowTexts(int row, const BestScore& game) {
             date};
 }
 
-BestScoresWindow::BestScoresWindow(const BestScoreTable& table, int highlighted, std::function<bool()> clearTable,
+frmBestScores::frmBestScores(const BestScoreTable& table, int highlighted, std::function<bool()> clearTable,
                                    QWidget* parent)
     : QDialog(parent), clearTable_(std::move(clearTable)), highlighted_(highlighted) {
     setObjectName(QStringLiteral("frmBestScores"));
@@ -95,12 +95,12 @@ BestScoresWindow::BestScoresWindow(const BestScoreTable& table, int highlighted,
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(clear_, &QPushButton::clicked, this, &BestScoresWindow::pressClear);
+    connect(clear_, &QPushButton::clicked, this, &frmBestScores::pressClear);
 
     fill(table);
 }
 
-void BestScoresWindow::fill(const BestScoreTable& table) {
+void frmBestScores::fill(const BestScoreTable& table) {
     const auto& rows = table.rows();
     for (int row = 0; row < kBestScoresKept; ++row) {
         const bool shown = row < static_cast<int>(rows.size());
@@ -121,22 +121,22 @@ void BestScoresWindow::fill(const BestScoreTable& table) {
     clear_->setEnabled(!rows.empty());
 }
 
-void BestScoresWindow::pressClear() {
+void frmBestScores::pressClear() {
     if (!clearTable_ || !clearTable_()) return;
     highlighted_ = -1;
     fill(BestScoreTable());
 }
 
-QString BestScoresWindow::text(int row, int column) const {
+QString frmBestScores::text(int row, int column) const {
     if (column < 0 || column >= kColumns || row < -1 || row >= kBestScoresKept) return {};
     return row < 0 ? header_[column]->text() : cells_[row][column]->text();
 }
 
-QString BestScoresWindow::emptyNote() const {
+QString frmBestScores::emptyNote() const {
     return empty_->isHidden() ? QString() : empty_->text();
 }
 
-void BestScoresWindow::showEvent(QShowEvent* e) {
+void frmBestScores::showEvent(QShowEvent* e) {
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
     QDialog::showEvent(e);

@@ -1,4 +1,4 @@
-#include "version_window.h"
+#include "frmVer.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,7 +12,7 @@ namespace tessaro {
 
 using look::textLine;
 
-VersionWindow::VersionWindow(QWidget* parent) : QDialog(parent) {
+frmVer::frmVer(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmVersion"));
     setWindowTitle(QStringLiteral("Tessaro の ﾊﾞｰｼﾞｮﾝ情報"));
     look::makeGreenDialog(this, geo::rect(0, 0, 4035, 2685).size());
@@ -38,7 +38,7 @@ VersionWindow::VersionWindow(QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void VersionWindow::showEvent(QShowEvent* e) {
+void frmVer::showEvent(QShowEvent* e) {
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
     QDialog::showEvent(e);

@@ -17,14 +17,14 @@ class QWidget;
 
 namespace tessaro {
 
-class BestScoresWindow final : public QDialog {
+class frmBestScores final : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kColumns = 6;
 
     // `highlighted` is the row of the game just won, or -1. `clearTable` asks the player, clears
     // and keeps the table, and says whether it did.
-    BestScoresWindow(const BestScoreTable& table, int highlighted, std::function<bool()> clearTable,
+    frmBestScores(const BestScoreTable& table, int highlighted, std::function<bool()> clearTable,
                      QWidget* parent = nullptr);
 
     // What the window shows: the header (row -1) and the rows 0..9, column by column; an empty

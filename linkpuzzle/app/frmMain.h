@@ -33,10 +33,10 @@ struct WindowServices {
     QString settingsPath = {};
 };
 
-class MainWindow final : public QMainWindow {
+class frmMain final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(WindowServices services, QWidget* parent = nullptr);
+    explicit frmMain(WindowServices services, QWidget* parent = nullptr);
 
     TessaroGame& game() { return game_; }
     BoardView* boardView() const { return board_; }

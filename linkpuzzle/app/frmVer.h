@@ -6,10 +6,10 @@
 
 namespace tessaro {
 
-class VersionWindow final : public QDialog {
+class frmVer final : public QDialog {
     Q_OBJECT
 public:
-    explicit VersionWindow(QWidget* parent = nullptr);
+    explicit frmVer(QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* e) override;
