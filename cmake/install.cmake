@@ -8,7 +8,8 @@ set(DIST_BUILD ${PROJECT_BINARY_DIR}/dist)
 set(DIST_SCREENSHOT_URL "https://zenvale.example.org/screenshots" CACHE STRING
     "Web folder that serves the PNG files of dist/screenshots/, as named in the AppStream files")
 
-# An installed Zenvale finds its help files in <program folder>/../share/zenvale.
+# An installed Zenvale finds its help files in <program folder>/../share/zenvale, and by them knows
+# it is installed (mahjong/records/program_folders.h): its record then goes to the per-user folder.
 set(ZENVALE_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zenvale)
 if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
   message(WARNING "Zenvale looks for its help files in <program folder>/../share/zenvale; "

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "program_folders.h"
+
 namespace zenvale::records {
 
 namespace {
@@ -22,7 +24,10 @@ bool isWritableFolder(const QString& folder) {
 }
 
 QString recordFolder(const QString& programFolder) {
-    if (isWritableFolder(programFolder)) return QDir::cleanPath(programFolder);
+    // An installed game never writes beside the program, even where it could (run as root,
+    // /usr/bin can be written): that folder belongs to the package manager.
+    if (!isInstalledProgram(programFolder) && isWritableFolder(programFolder))
+        return QDir::cleanPath(programFolder);
     // Organisation and application are named here, so the folder is the same with or without
     // a QCoreApplication that carries the names.
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

@@ -1,7 +1,8 @@
 #pragma once
-// The record file on disk. It stands beside the program when the program's folder can be
-// written, otherwise in the per-user data folder (~/.local/share/Zenvale/Zenvale/ on Linux),
-// and it is read from where it will be written. Writing goes to a temporary file that is then
+// The record file on disk. It stands beside the program when the game runs from its build
+// folder and that folder can be written; an installed game, or one whose folder cannot be
+// written, keeps it in the per-user data folder (~/.local/share/Zenvale/Zenvale/ on Linux). It
+// is read from where it will be written. Writing goes to a temporary file that is then
 // renamed over the old one, so a crash or a full disk never leaves a damaged file.
 
 #include <QString>
@@ -13,7 +14,8 @@ namespace zenvale::records {
 // True when a file can be created in `folder` (tried, not guessed from the permission bits).
 bool isWritableFolder(const QString& folder);
 
-// The folder of the record file for a program in `programFolder`.
+// The folder of the record file for a program in `programFolder` (program_folders.h tells an
+// installed game).
 QString recordFolder(const QString& programFolder);
 QString recordPath(const QString& programFolder);
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "look.h"
+#include "program_folders.h"
 
 namespace zenvale {
 
@@ -37,11 +38,7 @@ QStringList helpFileCandidates(const QString& programFolder, const QString& help
     QStringList paths;
     const QFileInfo given(helpFile);
     if (given.isAbsolute()) paths << QDir::cleanPath(helpFile);
-    const QString name = given.fileName();
-    const QDir folder(programFolder);
-    const QString beside = QDir::cleanPath(folder.filePath(name));
-    const QString installed = QDir::cleanPath(folder.filePath(QStringLiteral("../share/zenvale/") + name));
-    for (const QString& p : {beside, installed})
+    for (const QString& p : records::dataFileCandidates(programFolder, given.fileName()))
         if (!paths.contains(p)) paths << p;
     return paths;
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <unistd.h>
@@ -95,22 +96,75 @@ TEST_F(RecordStoreTest, AWriteThatCannotBeMadeIsReportedAndLeavesTheOldFile) {
     EXPECT_TRUE(QFileInfo(blocked + QStringLiteral("/inside")).isDir());
 }
 
-TEST_F(RecordStoreTest, RecordLivesBesideTheProgramOrInThePerUserFolder) {
-    EXPECT_TRUE(isWritableFolder(tmp.path()));
-    EXPECT_EQ(recordPath(tmp.path()), QDir(tmp.path()).filePath(QStringLiteral("Zenvale.Dat")));
+namespace {
 
-    const QString folder = unwritableFolder(tmp);
-    EXPECT_FALSE(isWritableFolder(folder));
-    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                            QStringLiteral("/Zenvale/Zenvale/Zenvale.Dat");
-    EXPECT_EQ(recordPath(folder), QDir::cleanPath(perUser));
+// Where the help files stand in a program's folder tree.
+enum class HelpFiles { None, Beside, Installed, Both };
+
+void layHelpFiles(const QString& bin, HelpFiles help) {
+    const auto put = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<p>help</p>");
+    };
+    if (help == HelpFiles::Beside || help == HelpFiles::Both) put(bin + QStringLiteral("/zenvale.hlp"));
+    if (help == HelpFiles::Installed || help == HelpFiles::Both)
+        put(bin + QStringLiteral("/../share/zenvale/zenvale.hlp"));
+}
+
+}  // namespace
+
+TEST_F(RecordStoreTest, RecordLivesBesideABuildFolderGameElseInThePerUserFolder) {
+    enum class Folder { Writable, ReadOnly };
+    enum class Where { Beside, PerUser };
+    struct Case {
+        const char* name;
+        Folder folder;
+        HelpFiles help;
+        const char* programFolder;  // below the temporary root; empty for the read-only folder
+        Where expected;
+    };
+    const Case cases[] = {
+        {"build folder, writable", Folder::Writable, HelpFiles::Beside, "build/bin", Where::Beside},
+        {"plain folder, writable", Folder::Writable, HelpFiles::None, "build/bin", Where::Beside},
+        {"help beside and shared: the build folder wins", Folder::Writable, HelpFiles::Both, "usr/bin",
+         Where::Beside},
+        {"read-only folder", Folder::ReadOnly, HelpFiles::None, "", Where::PerUser},
+        {"installed, folder writable (root in /usr/bin)", Folder::Writable, HelpFiles::Installed, "usr/bin",
+         Where::PerUser},
+        {"installed, named with a trailing slash", Folder::Writable, HelpFiles::Installed, "usr/local/bin/",
+         Where::PerUser},
+    };
+    const QString perUser =
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                        QStringLiteral("/Zenvale/Zenvale/Zenvale.Dat"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        QString bin;
+        if (c.folder == Folder::ReadOnly) {
+            bin = unwritableFolder(root);
+        } else {
+            bin = root.filePath(QString::fromLatin1(c.programFolder));
+            QDir().mkpath(bin);
+        }
+        layHelpFiles(bin, c.help);
+        ASSERT_EQ(isWritableFolder(bin), c.folder == Folder::Writable);
+        const QString beside = QDir::cleanPath(bin + QStringLiteral("/Zenvale.Dat"));
+        const QString expected = c.expected == Where::Beside ? beside : perUser;
+        EXPECT_EQ(recordPath(bin).toStdString(), expected.toStdString());
+    }
     EXPECT_FALSE(isWritableFolder(QDir(tmp.path()).filePath(QStringLiteral("missing"))));
+}
 
-    // The per-user folder is made when the record is first written there.
-    QDir(QFileInfo(perUser).path()).removeRecursively();
-    ASSERT_EQ(writeRecordFile(someRecord(), recordPath(folder)), QString());
+TEST_F(RecordStoreTest, PerUserFolderIsMadeWhenTheRecordIsFirstWrittenThere) {
+    const QString folder = unwritableFolder(tmp);
+    const QString path = recordPath(folder);
+    QDir(QFileInfo(path).path()).removeRecursively();
+    ASSERT_EQ(writeRecordFile(someRecord(), path), QString());
     GameState back;
     fnPrivateYakuCountRead(back, recordPath(folder));
     EXPECT_EQ(back.iTotalKyoku, 120);
-    QDir(QFileInfo(perUser).path()).removeRecursively();
+    QDir(QFileInfo(path).path()).removeRecursively();
 }
