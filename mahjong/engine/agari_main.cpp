@@ -78,6 +78,7 @@ void fnAgariMain(Table& t, int iPlace, TileCode sSutehai) {
     fnDispInfo(t);
 
     fnWait(t, 1);
+    if (st.bAbandoned) return;  // given up during the pause: no score window, no next hand
     showScoreSheet(t);
     showWindow(t, WindowId::frmScore, true);
 }

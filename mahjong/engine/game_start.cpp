@@ -50,6 +50,7 @@ void cmdInitialize_Click(Table& t) {
     InfoBoard& info = t.screen.info;
     setBusyCursor(t, true);
     st.bHanchanEnd = false;
+    st.bAbandoned = false;
     st.iKyoku = 1;
     st.iStartOya = static_cast<SeatNo>(t.randInt(4, 1));
     st.iHonba = 0;

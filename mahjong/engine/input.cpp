@@ -32,6 +32,7 @@ void pressEnter(Table& t) {
 void abandonGame(Table& t) {
     t.st.iAnswer = kAnswerNo;
     t.st.bKyokuEnd = true;
+    t.st.bAbandoned = true;
     t.view.pumpEvents();
 }
 

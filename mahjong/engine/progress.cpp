@@ -106,20 +106,20 @@ void fnHanchanEnd(Table& t) {
 }
 
 void fnOkClick(Table& t) {
-    if (!t.screen.controls.ok) return;
+    if (t.st.bAbandoned || !t.screen.controls.ok) return;
     showOkButton(t, false);
     okAfterHand(t);
 }
 
 void fnScoreOkClick(Table& t) {
-    if (!t.screen.windows.frmScore) return;
+    if (t.st.bAbandoned || !t.screen.windows.frmScore) return;
     okAfterHand(t);
 }
 
 void fnInfoOkClick(Table& t) {
     GameState& st = t.st;
     InfoBoard& info = t.screen.info;
-    if (!t.screen.windows.frmInfo || !info.bOkShown) return;
+    if (st.bAbandoned || !t.screen.windows.frmInfo || !info.bOkShown) return;
     if (st.bHanchanEnd) {
         showWindow(t, WindowId::frmMain, true);
     } else {

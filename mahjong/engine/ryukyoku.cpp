@@ -16,6 +16,7 @@ void fnRyuKyoku(Table& t) {
     showRyuKyoku(t, true);
     fnWait(t, 2);
     showRyuKyoku(t, false);
+    if (st.bAbandoned) return;  // given up during the banner: nothing is paid or counted
 
     // Reveal the waiting computer hands; the others stay face down.
     for (int s = 2; s <= 4; ++s)

@@ -81,6 +81,9 @@ struct GameState {
     bool bHumanReach = false;
     bool bReachDeclare = false;
     bool bEnemyOpen = false;
+    // The game was given up (return to the title, quit): nothing more of it is played, paid or
+    // recorded. A new game clears it.
+    bool bAbandoned = false;
     std::string sAppPath;
 
     // ---- Per seat ----

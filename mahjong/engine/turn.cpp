@@ -95,7 +95,7 @@ void fnWait(Table& t, double n) {
     // The wait starts from the clock rounded to a whole second, so it lasts n +- 0.5 seconds.
     const double now = t.clock.secondsSinceMidnight();
     const double duration = std::round(now) + n - now;
-    if (duration > 0) waitSeconds(t.clock, t.view, duration);
+    if (duration > 0) waitSeconds(t.clock, t.view, duration, &t.st.bAbandoned);
 }
 
 void fnFromOya(Table& t) {
@@ -146,6 +146,7 @@ void fnCPUWork(Table& t) {
         waitForInfoOk(t);
         if (st.bKyokuEnd) return;
         fnWait(t, 1);
+        if (st.bKyokuEnd) return;
     }
 
     // Kan from the own hand (the computer player's own judgement).
@@ -178,6 +179,7 @@ void fnCPUWork(Table& t) {
 
 void fnTumo(Table& t, int iPlace) {
     GameState& st = t.st;
+    if (st.bKyokuEnd) return;  // nothing is drawn once the hand is over (or abandoned)
     const int p = iPlace;
     const TileCode d = st.lstPaiBase.takeFront();
     st.sTehai[p][14] = d;

@@ -169,7 +169,11 @@ void GameController::syncOtherWindows(Region region) {
             // The hand window stays away while the table is minimised.
             const bool tableMinimised = disp_->windowState() & Qt::WindowMinimized;
             hand_->setVisible(f.frmHand && !tableMinimised);
-            if (f.frmHand && !tableMinimised) hand_->placeUnder(disp_.get());
+            // It sits under the table when both first show; the player may move it from then on.
+            if (f.frmHand && !tableMinimised && !handPlaced_ && disp_->isVisible()) {
+                hand_->placeUnder(disp_.get());
+                handPlaced_ = true;
+            }
             if (f.frmMain) look::bringToFront(&title_);
             if (f.frmInfo) look::bringToFront(info_.get());
             if (f.frmScore) look::bringToFront(score_.get());
@@ -216,6 +220,7 @@ void GameController::closeFromWindowManager() {
     Table& t = *table_;
     t.st.iAnswer = kAnswerNo;
     t.st.bKyokuEnd = true;
+    t.st.bAbandoned = true;
     emit programEnding();
     // exit, not quit: quit first asks every window to close, and the game's windows refuse.
     QCoreApplication::exit(0);

@@ -92,6 +92,7 @@ private:
     int depth_ = 0;
     bool startPending_ = false;
     bool ending_ = false;
+    bool handPlaced_ = false;  // the hand window has been put under the table once
 };
 
 }  // namespace zenvale

@@ -1,6 +1,7 @@
 // The hand window: pictures read from the hand, drops onto the 70 x 100 grid (by the drop
 // procedure and by real mouse drags), "牌の整列", double-click discards only while a discard is
-// awaited, keys passed on, its place under the table window.
+// awaited, keys passed on, its place under the table window (taken when it first shows, kept
+// where the player moves it).
 
 #include <QAction>
 #include <QMenuBar>
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include "frmHand.h"
+#include "table_rig.h"
 #include "tile_image.h"
 #include "twips.h"
 #include "window_samples.h"
@@ -194,6 +196,35 @@ private slots:
         const QRect screen = table.screen()->geometry();
         QVERIFY(qAbs(w.frameGeometry().center().x() - screen.center().x()) <= 1);
         QCOMPARE(w.size(), QSize(387, 115));
+    }
+
+    void keepsThePlaceThePlayerGivesIt() {
+        testing::TableRig rig;
+        rig.onWait = [&rig] {
+            if (rig.shows(rig.info().cmdOk()))
+                rig.clickInfoOk();
+            else if (rig.screen().controls.yesNo)
+                rig.clickNo();
+        };
+        const auto playToTheDiscard = [&rig] {
+            rig.clickStart();
+            for (int i = 0; i < 200 && !rig.discardAwaited(); ++i) QTest::qWait(0);
+            QVERIFY(rig.discardAwaited());
+            QVERIFY(rig.shows(&rig.hand()));
+        };
+        playToTheDiscard();
+        const QRect table = rig.disp().frameGeometry();
+        QCOMPARE(rig.hand().frameGeometry().top(), table.top() + table.height());
+        const QPoint moved = rig.hand().pos() + QPoint(-40, 30);
+        rig.hand().move(moved);
+        // Windows come and go: the table is minimised and restored, the game is given up, and the
+        // next game's first hand shows the hand window again.
+        rig.key(Qt::Key_Home);
+        rig.disp().showNormal();
+        QCOMPARE(rig.hand().pos(), moved);
+        rig.menu(rig.disp().mnuReturnTitle());
+        playToTheDiscard();
+        QCOMPARE(rig.hand().pos(), moved);
     }
 };
 

@@ -1,6 +1,7 @@
 // The personal record through the real windows: a whole half-game played with the mouse and
 // quit from the title, and the table window's two ways out (its quit entry and the window
-// manager's close), each of which must leave the record of the run on disk.
+// manager's close), each of which must end the running program and leave the record of the run
+// on disk.
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,6 +50,8 @@ struct RecordRig {
     QStringList failures;
     TableRig rig;
 };
+
+enum class WayOut { tableMenu, tableClosed, titleClosed };
 
 int placings(const records::RecordNumbers& n) { return n[103] + n[104] + n[105] + n[106]; }
 
@@ -119,6 +122,69 @@ private slots:
         const records::RecordNumbers n = r.record();
         QCOMPARE(int(n[100]), 1);  // the hand started counts
         QCOMPARE(int(n[102]), 0);  // an abandoned game is no completed game
+        QVERIFY(r.failures.isEmpty());
+    }
+
+    // As in the program, with the event loop running: every way out ends it, also while the
+    // engine waits inside a hand (a question or a pause with the table shown), and the record of
+    // the run is on disk afterwards.
+    void theWaysOutEndTheRunningProgram_data() {
+        QTest::addColumn<int>("wayOut");
+        QTest::addColumn<bool>("engineWaiting");
+        QTest::newRow("終了(&X) at the discard prompt") << int(WayOut::tableMenu) << false;
+        QTest::newRow("終了(&X) while the engine waits") << int(WayOut::tableMenu) << true;
+        QTest::newRow("table closed at the discard prompt") << int(WayOut::tableClosed) << false;
+        QTest::newRow("table closed while the engine waits") << int(WayOut::tableClosed) << true;
+        QTest::newRow("title closed after a given-up game") << int(WayOut::titleClosed) << false;
+    }
+    void theWaysOutEndTheRunningProgram() {
+        QFETCH(int, wayOut);
+        QFETCH(bool, engineWaiting);
+        RecordRig r;
+        TableRig& rig = r.rig;
+        r.playToTheFirstDiscard();
+        QVERIFY(rig.discardAwaited());
+        QSignalSpy tableEnding(rig.game.get(), &GameController::programEnding);
+        bool out = false, inEngine = false;
+        const auto leave = [&] {
+            out = true;
+            inEngine = rig.game->engineRunning();
+            switch (WayOut(wayOut)) {
+                case WayOut::tableMenu: rig.menu(rig.disp().mnuExit()); break;
+                case WayOut::tableClosed: rig.disp().close(); break;
+                case WayOut::titleClosed:
+                    rig.menu(rig.disp().mnuReturnTitle());
+                    rig.title.close();
+                    break;
+            }
+        };
+        if (engineWaiting) {
+            // Discards until the engine first waits with the table shown; the way out is taken there.
+            rig.onWait = [&] {
+                if (rig.shows(rig.info().cmdOk()))
+                    rig.clickInfoOk();
+                else if (!out && rig.shows(&rig.disp()))
+                    leave();
+            };
+            QTimer::singleShot(0, [&] {
+                while (!out && rig.discardAwaited()) rig.mouseDownOnTile(1);
+            });
+        } else {
+            QTimer::singleShot(0, leave);
+        }
+        // A program that does not end is stopped here with another code.
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        stuck.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(out);
+        QCOMPARE(inEngine, engineWaiting);
+        QVERIFY(!rig.game->engineRunning());
+        QCOMPARE(tableEnding.count(), WayOut(wayOut) == WayOut::titleClosed ? 0 : 1);
+        const records::RecordNumbers n = r.record();
+        QVERIFY(n[100] >= 1);      // the hands started count
+        QCOMPARE(int(n[102]), 0);  // a given-up game is no completed game
         QVERIFY(r.failures.isEmpty());
     }
 
