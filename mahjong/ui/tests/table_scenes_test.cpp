@@ -100,6 +100,18 @@ private slots:
         QCOMPARE(checkTable(rig.disp(), rig.t()), QString());
     }
 
+    void aTwentyFifthDiscardStaysInTheStateWithoutAPicture() {
+        TableRig rig(dealt({"9M 1M 5P 3S 北 2M 7P 7P 東 1S 6S 6S 中", "3M 9S 9S 9S"}));
+        start(rig);
+        for (int i = 0; i < 24; ++i) rig.st().lstSuteHai[1].append(tile(i % 2 ? "白" : "發"));
+        rig.key(Qt::Key_Return);  // the 25th discard of the seat: 北
+        QCOMPARE(rig.st().lstSuteHai[1].size(), 25);
+        QCOMPARE(rig.st().lstSuteHai[1][24], tile("北"));
+        QCOMPARE(rig.disp().seat(1).imgSutehai[23]->picture(), uprightPicture(tile("白")));
+        QCOMPARE(checkDiscards(rig.disp(), rig.t()), QString());
+        QVERIFY(rig.discardAwaited());
+    }
+
     void heavenlyHandAskedOnTheFirstDrawIsAYakumanWithY() {
         TableRig rig(dealt({"1M 2M 3M 4P 5P 6P 7S 8S 9S 東 東 中 中", "中"}));
         int asked = 0;
