@@ -104,9 +104,21 @@ void frmHand::fnDropPai(int i, int x, int y, int grabX, int grabY) {
     place(i);
 }
 
-void frmHand::placeUnder(const QWidget* table) {
-    const QRect t = table->frameGeometry();
-    const QScreen* screen = table->screen() ? table->screen() : QGuiApplication::primaryScreen();
+void frmHand::placeUnder(QWidget* table) {
+    if (table_ != table) {
+        if (table_) table_->removeEventFilter(this);
+        table_ = table;
+        table_->installEventFilter(this);
+    }
+    moveUnderTable();
+    // A window manager puts its frame round the table only after the table is shown; until then
+    // the table's frame is its client area, and this window would cover the table's title bar.
+    awaitingTableFrame_ = table->frameGeometry() == table->geometry();
+}
+
+void frmHand::moveUnderTable() {
+    const QRect t = table_->frameGeometry();
+    const QScreen* screen = table_->screen() ? table_->screen() : QGuiApplication::primaryScreen();
     const int screenLeft = screen ? screen->geometry().left() : 0;
     const int screenWidth = screen ? screen->geometry().width() : t.width();
     const int frameWidth = frameGeometry().width();
@@ -122,6 +134,14 @@ int frmHand::pictureAt(QObject* o) const {
 // The pictures' mouse: press starts a drag, moves carry the picture along, release drops it; a
 // double click discards while a discard is awaited.
 bool frmHand::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_) {
+        const bool framed = table_->frameGeometry() != table_->geometry();
+        if (awaitingTableFrame_ && framed && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+            awaitingTableFrame_ = false;
+            moveUnderTable();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     const int i = pictureAt(watched);
     if (i < 0) return QWidget::eventFilter(watched, event);
     TileImage* p = pictures_[i];

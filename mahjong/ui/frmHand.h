@@ -7,6 +7,7 @@
 //
 // Positions are kept in twips, as the grid is; the pictures stand at the nearest logical pixel.
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -46,8 +47,9 @@ public:
     void fnDropPai(int i, int x, int y, int grabX, int grabY);
 
     // Puts the window right under `table` (its top at the table's bottom edge), centred across
-    // the screen.
-    void placeUnder(const QWidget* table);
+    // the screen. When the table gets its window-manager frame later, the window moves down once
+    // to stay clear of it.
+    void placeUnder(QWidget* table);
 
     // Where picture i stands, in twips of the tile area.
     int pictureLeft(int i) const { return left_[i]; }
@@ -74,6 +76,7 @@ protected:
 private:
     void place(int i);
     int pictureAt(QObject* o) const;
+    void moveUnderTable();
 
     QMenuBar* menuBar_;
     QAction* mnuRiPai_;
@@ -88,6 +91,9 @@ private:
     int dragFromTop_ = 0;
     int grabX_ = 0;
     int grabY_ = 0;
+    // The table this window was put under, and whether its frame is still to come.
+    QPointer<QWidget> table_;
+    bool awaitingTableFrame_ = false;
 };
 
 }  // namespace zenvale
