@@ -20,7 +20,11 @@ struct ParseCase {
 
 std::string numbersText(int from, int count) {
     std::string s;
-    for (int i = 0; i < count; ++i) s += " " + std::to_string(from + i) + "\r\n";
+    for (int i = 0; i < count; ++i) {
+        s += ' ';
+        s += std::to_string(from + i);
+        s += "\r\n";
+    }
     return s;
 }
 
