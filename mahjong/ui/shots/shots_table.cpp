@@ -104,6 +104,8 @@ void riichi(Table& t) {
     setComent(t, 2, text::kSaysReach);
     fnDispWhatPai(t, tile("6M"), true);
     setPrompt(t, std::string("西家") + text::kAskPon, Question::pon);
+    showReachButton(t, false);
+    enableHandTiles(t, false);
     showYesNo(t, true);
 }
 
@@ -114,6 +116,8 @@ void ryukyoku(Table& t) {
     setHand(t, 4, {"2P", "2P", "3P", "4P", "6M", "7M", "8M", "3S", "4S", "5S", "9M", "9M", "9M"});
     for (int s = 1; s <= 4; ++s)
         setDiscards(t, s, {"北", "1M", "9S", "發", "2P", "8M", "東", "1P", "7S", "白", "6M", "4S", "9M", "5P", "3S", "7M", "2S"});
+    showReachButton(t, false);
+    enableHandTiles(t, false);
     showRyuKyoku(t, true);
     revealHand(t, 2);
     revealHand(t, 4);
