@@ -12,6 +12,8 @@ namespace zenvale {
 
 namespace {
 
+using look::label;
+
 // The window and its rows, in twips.
 constexpr int kWidth = 4800;
 constexpr int kHeight = 3900;
@@ -20,18 +22,6 @@ constexpr int rowTop(int j) { return 900 + 450 * (j - 1); }  // rows 1..4
 constexpr int kRowHeight = 390;
 constexpr int kMessageTop = 2820;
 constexpr int kOkTop = 3240;
-
-const QColor kRed{255, 0, 0};
-
-QLabel* label(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
-              bool bold = false) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFont(look::font(points, bold));
-    l->setAlignment(align);
-    l->setGeometry(geometry);
-    return l;
-}
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -58,7 +48,7 @@ frmInfo::frmInfo(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
         lblPlusMinus_[j] = label(this, QStringLiteral("lblPlusMinus%1").arg(j),
                                  twips::rect(3600, rowTop(j), 900, kRowHeight), 12, right, true);
         QPalette pal = lblPlusMinus_[j]->palette();
-        pal.setColor(QPalette::WindowText, kRed);
+        pal.setColor(QPalette::WindowText, look::kRed);
         lblPlusMinus_[j]->setPalette(pal);
     }
 

@@ -14,6 +14,8 @@ namespace zenvale {
 
 namespace {
 
+using look::label;
+
 // The window and its rows, in twips.
 constexpr int kWidth = 5910;
 constexpr int kHeight = 6495;
@@ -53,21 +55,9 @@ constexpr int kYakuHanWidth = 480;
 constexpr int yakuLeft(int n) { return n % 2 == 0 ? 360 : 3150; }
 
 const QColor kYellow{255, 255, 0};
-const QColor kRed{255, 0, 0};
-const QColor kDarkGreen{0, 64, 0};
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QLabel* label(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
-              bool bold = false) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFont(look::font(points, bold));
-    l->setAlignment(align);
-    l->setGeometry(geometry);
-    return l;
-}
 
 void setColor(QLabel* l, const QColor& c) {
     QPalette pal = l->palette();
@@ -162,7 +152,7 @@ frmScore::frmScore(QWidget* parent)
     }
 
     lblManganName_ = label(this, "lblManganName", twips::rect(240, kBottomTop - 120, 1920, 540), 18, left, true);
-    setColor(lblManganName_, kRed);
+    setColor(lblManganName_, look::kRed);
     lblLastAgariScore_ = label(this, "lblLastAgariScore", twips::rect(2220, kBottomTop, 2400, 360), 12, left);
     lblOk_ = new ClickLabel(QStringLiteral("OK"), this);
     lblOk_->setObjectName(QStringLiteral("lblOk"));
@@ -174,8 +164,8 @@ frmScore::frmScore(QWidget* parent)
     lblDekaYakuman_ = new ShadowLabel(this);
     lblDekaYakuman_->setObjectName(QStringLiteral("lblDekaYakuman"));
     lblDekaYakuman_->setFont(look::font(72, true));
-    lblDekaYakuman_->setTextColor(kRed);
-    lblDekaYakuman_->setShadowColor(kDarkGreen);
+    lblDekaYakuman_->setTextColor(look::kRed);
+    lblDekaYakuman_->setShadowColor(look::kPanel);
     lblDekaYakuman_->setShadowOffset(QPoint(twips::px(105), twips::px(105)));
     lblDekaYakuman_->setAlignment(Qt::AlignCenter);
     lblDekaYakuman_->setGeometry(twips::rect(600, 1200, kWidth - 1200, 1500));

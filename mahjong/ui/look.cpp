@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -16,6 +17,16 @@ QFont font(double points, bool bold, bool italic) {
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+QLabel* label(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
+              bool bold) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFont(font(points, bold));
+    l->setAlignment(align);
+    l->setGeometry(geometry);
+    return l;
 }
 
 void feltWindow(QWidget* w, int width, int height) {

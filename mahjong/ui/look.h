@@ -5,8 +5,10 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace zenvale::look {
@@ -28,6 +30,10 @@ inline const QColor kButtonText{0, 0, 0};
 // The Japanese face at a point size, measured as on a 96-dpi screen so text keeps its place
 // in the twip geometry whatever the font DPI of the display.
 QFont font(double points, bool bold = false, bool italic = false);
+
+// A label of a window: its control name, place, face size and alignment.
+QLabel* label(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
+              bool bold = false);
 
 // Green background, white text, fixed size, centred on the screen.
 void feltWindow(QWidget* w, int width, int height);
