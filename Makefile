@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Everyday commands. Each installs what is missing first (scripts/deps.sh).
 JOBS   ?= $(shell nproc)
 CMAKE  := cmake

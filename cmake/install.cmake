@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation with the usual Linux layout (GNUInstallDirs): the two games and the three tools,
 # Zenvale's help files, a menu entry, icons and AppStream metadata per game, manual pages.
 # `make install PREFIX=...` and `make package` (cmake/package.cmake) both use these rules.

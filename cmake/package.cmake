@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make package`: one Debian package, zenvale, with both games and the three tools, installed
 # under /usr. Its library dependencies are read from the programs (dpkg-shlibdeps); the Japanese
 # font every window uses is named here. The desktop, icon and manual page caches are renewed by

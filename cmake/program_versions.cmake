@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The versions the programs print for --version and the package carries. Zenvale's is the
 # project's; Tessaro keeps its own numbering. Included after the programs' folders, so the
 # version reaches exactly the files that print it.

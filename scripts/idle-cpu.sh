@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the CPU a program uses while it waits for the player: starts it under Xvfb, lets it
 # settle, then reads its user+system time over a quiet interval.
 # usage: scripts/idle-cpu.sh <program> [seconds]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // shots_tiles <folder>: writes the picture gallery at 1x and at 2x as tiles-1x.png and tiles-2x.png.
 
 #include <QDir>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes every picture of both games into the art folder.
 
     python3 art/generator/make_art.py            write the pictures

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The colours every picture shares."""
 
 FELT = "#008000"          # the window background of both programs

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The pictures around the tiles: title, opponents' faces and the two program icons."""
 
 import portraits

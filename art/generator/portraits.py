@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Friendly portraits of the three computer opponents, 48 x 48 each.
 
 2 Orvena: an older lady with a silver bun, round glasses and a plum shawl.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small helpers for writing SVG by hand: number formatting, elements, documents."""
 
 from xml.sax.saxutils import escape

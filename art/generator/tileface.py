@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What stands on a tile face, drawn into any content box.
 
 Both programs show the same designs: the mahjong tile draws them into a 15 x 25 box, the puzzle

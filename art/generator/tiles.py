@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tile bodies: the upright mahjong tile (20 x 30) and the puzzle tile with its edge (20 x 30)."""
 
 from palette import (GREY_EDGE, IVORY, IVORY_LOW, ORANGE, ORANGE_DARK, TILE_LINE, TILE_SIDE)

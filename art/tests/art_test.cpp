@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the pictures as the programs load them: from the two resource lists, by the naming scheme.
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // render_icon <picture.svg> <size> <out.png>: draws an SVG picture into a square PNG of
 // size x size pixels with Qt's SVG renderer, the one the programs draw their icons with.
 // Used by the build for the fixed-size icons of the hicolor theme.

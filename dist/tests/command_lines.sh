@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # command_lines.sh <prefix>: every installed program answers --help and --version in the usual
 # form (the games without any display), refuses an unknown option, and has a manual page that
 # renders without warnings and describes every option its --help lists.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # desktop_metadata.sh <root>: the installed menu entries and AppStream files are valid, each on
 # its own and together with the icons (<root>/usr/share/...), and say what each game is.
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install_tree.sh <cmake> <build dir> <root> <list> [help files...]
 # Installs the build into <root>/usr and checks the tree: exactly the files of <list> plus one
 # share/zenvale/<name> per help file, programs executable, copies equal to their sources, every

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of the installed tree, run by `make test`: the build is installed into a folder of the
 # build tree, which the other checks then read as a package manager and a desktop would.
 set(INSTALL_TEST_ROOT ${PROJECT_BINARY_DIR}/install-test)

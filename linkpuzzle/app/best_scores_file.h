@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file that keeps the best scores of Tessaro, in the player's data folder. Reading never
 // fails: a missing, short or damaged file gives the games that can still be read. Writing goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawn part of Tessaro's window: the green ground with the phrase behind the tiles, the 264
 // cell pictures, the hover and selection frames, the red link lines, the time bar and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look Tessaro's small windows share with the version window: a green ground, white text in
 // the Gothic face, and the program's icon drawn sharp at the screen's pixel ratio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The size Tessaro's window is shown at: 100, 150, 200, 250 or 300 percent, kept in the player's
 // settings (~/.config/Tessaro/Tessaro.conf, [Display] Scale). At the first start the largest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The best-scores window: the ten best won games (rank, score, longest chain, time left, game
 // number, date), the game just won picked out in yellow on a dark band, the button that clears

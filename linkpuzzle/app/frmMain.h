@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmMain of Tessaro: the one window of the puzzle. It shows the game's screen on its labels,
 // buttons, menus and board, and turns clicks, mouse moves, menu commands and clock ticks into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The version window: the program's icon, its name and version, the systems line, credits and
 // contact, and OK. A fixed green dialog, centred on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Geometry of Tessaro's window in twips (15 twips = 1 logical pixel) and the conversions to
 // pixels. Qt's high-DPI scaling takes it from logical pixels to the screen.

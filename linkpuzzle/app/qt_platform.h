@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt-backed platform services of Tessaro: the time of day, an event pump that blocks in the event
 // loop instead of spinning, and the two modal dialogs.

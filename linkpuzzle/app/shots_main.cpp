@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // shots_tessaro <folder>: renders Tessaro's window to PNG files — before the first game, during
 // the countdown, in play (a taken pair's link lines, a selection frame and the hover frame),
 // late in a game, a game won in one long chain (the longest score line), the game menu, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tile pictures of Tessaro (faces 0..35 and the back), rendered from the SVG art into
 // pixmaps of the exact device size they are drawn at, so they stay sharp at any scale.

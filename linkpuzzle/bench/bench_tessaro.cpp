@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_tessaro: speed of Tessaro's path search and hint search, and — when xvfb-run and the
 // program are at hand — the program's start time, peak memory and idle CPU (at 1x and 2x) under
 // Xvfb.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The best scores of Tessaro: the ten best won games of a player, best first, with the text form
 // they are kept in. Reading is forgiving: a short or damaged text gives the games that can still

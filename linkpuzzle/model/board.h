@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The puzzle board: 22 columns by 12 rows of cells, a border ring, an empty ring inside it and
 // 8 rows of 18 tiles in the middle, with the open flags and the link state that the path search,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The deal of a numbered game: a deck of four tiles of each kind, shuffled with 301 random swaps,
 // laid row by row into the middle of a board with a border ring and an empty ring around it.

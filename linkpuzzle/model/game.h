@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game of Tessaro as the player meets it: the deal with its countdown, selecting tiles,
 // score and chain, the ten-minute clock, the hint and the stuck verdict, the shuffle, the ways a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The link path search: can the tile at iFirstIndex and the tile at a second cell be taken
 // together? They must be of one kind and joined by one, two or three straight segments through

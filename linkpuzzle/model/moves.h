@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Move availability and the shuffle: the hint search that finds the first pair that can be
 // taken now, and the one shuffle a game allows.

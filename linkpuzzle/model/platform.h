@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The services Tessaro takes from its host: the time of day, the random generator, the event pump
 // and the two modal dialogs. The program passes Qt-backed ones (app/qt_platform.h); tests pass

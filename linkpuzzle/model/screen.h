@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window of Tessaro shows, kept by the game as plain data: the texts of the labels and
 // buttons, which controls are enabled or visible, the pictures of the cells, the frames and the

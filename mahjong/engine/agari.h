@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Winning-hand tests on the 14-slot work hand, sorted into table order with empty slots after
 // the codes (a hand with k melds holds 14 - 3k codes and 3k empty slots; each run of three

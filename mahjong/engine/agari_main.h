@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The declared win: the single entry of every self-drawn win and every ron. It applies the
 // furiten rule, fills the score sheet with the winning hand, runs the two scoring passes (or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Callable-tile lists of a seat: the discards it could pon, make an open kan with, or chi.
 // Built from the hand slots 1..13 (sorted and packed); empty slots never produce an entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chi combinations of a claimed tile: which two held tiles go with it. At most three, in the
 // order claimed tile highest, middle, lowest; each a text of three codes ascending ("1M2M3M").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ron and claim arbitration: every discard (the last entry of lstSuteHai(iTurnPlace)) is offered
 // in a fixed order: ron by seats 1, 2, 3, 4 (the discarder skipped), the discarder's riichi

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer seats' discard choice. A tenpai seat throws the tile it has just drawn. Otherwise
 // the sorted hand is read as kinds with a level each (copies minus one, plus one per held

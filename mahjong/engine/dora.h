@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dora: the tiles that follow the indicators revealed in the dead wall, one han per copy in the
 // winning hand. A winner in riichi also gets the ura-dora indicators under them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fu of a standard hand. During the scoring run every group gets its mark (pair, sets, wait),
 // which the pinfu test reads; after the yaku the count adds them to the base of 20 with the

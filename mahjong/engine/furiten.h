@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two rules that void a declared win, judged only after it was declared: a ron while one of
 // the seat's winning tiles lies among its own discards (furiten), and a win whose first scoring

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every input a window passes to the engine. The windows call these and nothing else of the
 // engine; what they show is the screen model (screen.h), re-read when the view is told a region

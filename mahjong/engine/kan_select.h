@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kans a seat could make from its own hand (closed kans of four held tiles, then added kans
 // of a held tile onto the seat's own pon) and the choice among them: the human picks on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Leftover-tile search of a computer hand: runs found by 20 random probes, then triplets,
 // two-tile runs and pairs are taken away from a copy of the sorted hand; what stays is left in

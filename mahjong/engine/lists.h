@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ordered lists of the game: position 0 first, appending puts an entry at the end, removing a
 // position closes the gap, and reading at or past the end yields the empty entry. No list sorts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Executing pon, chi and kan: the tiles leave the caller's hand slots and form a meld in the
 // caller's next meld slot, with a type text recording where the claimed tile came from (the

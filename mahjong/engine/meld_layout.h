@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the melds of a seat lie on the table: the claimed tile sideways, its place in the row
 // telling from which seat it came, the outer tiles of a kan from the own hand face down.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Han, limits and payments: the second scoring pass. It turns the rounded fu and the han into
 // the amounts each loser pays, writes them to the score sheet and moves the points with honba

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The services the engine takes from its host: a clock, a random generator and an event pump.
 // The program passes Qt-backed ones; tests and the simulator pass the fakes below, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seam of the turn cycle: the procedures of calls, riichi, own-hand kans, the computer's
 // discard and the declared win are reached only through the Table's `plug` member, so that a test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hand progression and end of game: the standings window and the OK buttons between hands.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Riichi and ippatsu: the stick on the table, the sideways declaring discard, the ippatsu chance,
 // the double-riichi mark, the human's riichi button and how a declaration is settled.

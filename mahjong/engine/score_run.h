@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first scoring pass: shape, yaku and yakuman of the win on the score sheet of the state.
 // The second pass (points) is fnCalcMain2 in payment.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score sheet: the score window's record of one win. The declared win fills its inputs, the
 // two scoring passes fill the rest, and the score window shows it. Each field carries the name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The split of a winning hand into one pair and four sets, as the score window does it: a greedy
 // search over the sorted concealed tiles whose first reading found is the one scored (three

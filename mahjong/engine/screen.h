@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What Zenvale's windows show, as plain data the engine keeps: the labels and controls of the
 // table window, the seat bands, the dora, choice and meld pictures, the banner, which windows are

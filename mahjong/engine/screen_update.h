@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one set of engine functions that change the screen model (screen.h). Each writes its part
 // of Table::screen and tells the view which region changed.

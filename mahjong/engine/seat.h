@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seats 1..4 and arrays indexed by them. Seat 1 is the human; turn order runs 1, 2, 3, 4, 1.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dealer, the seat winds and the labels of a hand, from the game values iStartOya, iKyoku,
 // iOya and iHonba.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hand sorting into tile-table order. Empty entries are dropped: the sorted codes stand packed
 // in slots 1..n and slots n+1..14 are empty.

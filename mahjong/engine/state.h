@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one game-state object of Zenvale. Every procedure of the engine reads and writes it
 // directly; the windows only show it. Items keep the names the rules give them. Per-seat arrays

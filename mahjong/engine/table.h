@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The context every engine procedure takes: the game state, the screen model the windows show,
 // the view, the random generator and the clock, and the plug points through which the turn cycle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tenpai detection: the winning tiles of a seat's 13-tile hand, in the order four-sets
 // candidates (table order), then the seven-pairs tile, then the thirteen-orphans tiles.

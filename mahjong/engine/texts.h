@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed texts of Zenvale's round engine, as the table, standings and hand windows show them.
 // The scoring texts (yaku names, score window captions) live beside the score sheet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The turn cycle: draws, discards and the offers of each discard, the computer seats back to
 // back, the human's discard awaited by returning to the caller (the window's event loop, or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view: the engine tells it which region of the screen model changed (screen.h) and lets it
 // pump window events where the rules pump them. The program's windows implement it; tests and the

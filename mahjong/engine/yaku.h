@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ordinary yaku. Each test reads the score sheet after the split, the fu marks and the
 // closed-hand test; `lstHaiPaiTemp` then holds all tiles of the hand (concealed and melds).

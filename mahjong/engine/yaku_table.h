@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The yaku numbers shared by scoring, the record file and the statistics window: 1..28 the
 // ordinary yaku, 50..62 the yakuman. The record name is what the statistics window shows, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The yakuman, tested before any ordinary yaku. Each that holds counts once, takes a grid cell
 // showing "役満" and is recorded for the human; several in one hand are shown and paid as one.

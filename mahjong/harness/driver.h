@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing the human's side without windows: the engine returns to its caller whenever it
 // prompts the human for a discard ("打牌"); a driver (test or simulator) then picks the discard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of the views without windows (tests, the simulator). It shows nothing; a wait moves
 // the fake clock on by the time asked for, presses the standings window's OK when the engine waits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table on which nothing happens beyond the turn cycle itself, for tests of the cycle: nobody
 // calls, no kan is ever possible, nobody declares riichi (a riichi pressed by the human is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A win described from outside the game (the hand calculator, tests, benchmarks): the state a
 // real win would leave, built so that the score sheet is filled as the declared win fills it.

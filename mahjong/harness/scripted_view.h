@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A view for tests. It answers the engine's questions from a script of answer codes (6 yes,
 // 7 no, 1..3 a combination) in the order they are asked, presses the standings window's OK when

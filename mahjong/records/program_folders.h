@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game's own files are. Run from its build folder, Zenvale has its help files beside
 // the program; an installed game (the usual Linux layout, <prefix>/bin and <prefix>/share) keeps

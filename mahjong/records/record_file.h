@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The personal record file "Zenvale.Dat": 107 counters of the human player, one decimal number
 // per line, in this order: the wins per yaku number 1..100, the hands played, the hands won,

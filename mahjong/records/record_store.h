@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record file on disk. It stands beside the program when the game runs from its build
 // folder and that folder can be written; an installed game, or one whose folder cannot be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user settings store: application "Zenvale", section "System". It keeps the player's
 // name ("PlayerName") and the display scale ("Scale", a percentage). On Linux the store is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Zenvale's command line, in the usual form: --help and --version, no other options.
 

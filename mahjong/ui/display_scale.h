@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display scale of all of Zenvale's windows. The table window (701 x 389) and the hand
 // window below it (387 x 115) are small on today's screens, so the program scales every window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An event pump for window tests, screenshots and benchmarks: it handles the pending Qt events
 // and, instead of sleeping, moves a fake clock on by the time asked for, so timed pauses pass at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics window: the human's wins per yaku and per yakuman, hands and games played and
 // the placings, in three columns; "戻る", Enter or Escape returns to the window that opened it.

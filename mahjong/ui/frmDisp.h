@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table window: the left panel (dora, hand and honba, riichi sticks, wind compass, tiles
 // left), the four seat bands (wind, dealer mark, name, points, riichi stick, discards, hand,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hand window "手牌": the human's concealed tiles once more, as 14 loose pictures the player
 // drags anywhere in the window to group the hand as on a real table. A drop lands on a grid of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standings window "得点表": after every hand the points of the four players in turn order
 // from the first dealer, the dealer mark of the coming hand and the change of the last hand; at

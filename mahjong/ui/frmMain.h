@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title window: the subtitle, the title picture, the version and the four buttons with
 // which the program starts and to which it returns after a game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score window "点数計算": the result of one win as the score sheet holds it. The winning hand
 // in its pair and sets (or in one row for seven pairs and thirteen orphans), the fu of each group

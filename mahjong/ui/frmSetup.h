@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings menu: "プレイヤー名 変更" asks for a new name, "表示倍率" chooses the display
 // scale for the next start; "戻る", the hidden "CANSEL", Enter or Escape return to the window

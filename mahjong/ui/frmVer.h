@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The version window "ﾊﾞｰｼﾞｮﾝ情報": the program's icon, its title with a black shadow and its
 // version with a dark green shadow, and an OK. The OK, Enter and Esc close it. Shown modal by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Zenvale's game on its windows: the one Table (state, screen model, engine context), the table,
 // standings, score and hand windows, and the wiring between them and the title window. It turns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Zenvale's own help window: a page of the help file in a text browser, the file's headings as a
 // table of contents beside it, links within and between the help files, back and forward.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bordered label that acts as a button: white bold text on the felt, clicked by the left
 // mouse button. The windows' "戻る" is one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared look of Zenvale's windows: green felt, white text, IPAPGothic. Sizes are logical
 // pixels; Qt's high-DPI scaling does the rest.

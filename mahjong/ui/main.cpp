@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zenvale: four-player riichi mahjong, one human against three computer players.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's name: read from the settings store at start, asked for by the greeting when
 // there is none, changed from the settings menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Zenvale's platform layer on Qt: the wall clock, an event pump that blocks instead of spinning,
 // and the two modal dialogs the game asks its questions with.

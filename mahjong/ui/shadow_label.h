@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text label with a shadow: the text is drawn twice, first in the shadow colour a little
 // offset, then in the text colour in front. It only shows; mouse events pass through it to what

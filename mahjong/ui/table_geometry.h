@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where everything stands on the table window, in twips (15 to a logical pixel). The seat bands
 // run from the top: seat 2, seat 3, seat 4, and the human's seat 1 at the bottom.

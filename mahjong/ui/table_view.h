@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's view on Qt: when the engine says a region of its screen model changed, the region
 // is copied onto the table window's controls (and the other windows'); its pumps run the Qt event

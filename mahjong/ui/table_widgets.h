@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small controls of the table window: the button labels of the bottom bar, the riichi stick
 // picture, the wind compass and the felt with its panel and lines.

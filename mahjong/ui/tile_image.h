@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image view for one tile picture, stretched to the view's size and drawn from the tile
 // picture cache at the screen's pixel ratio. A mouse-down says which button went down; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one cache of Zenvale's tile pictures. Each picture is rendered from its SVG (art/mahjong)
 // at the device size it is drawn at, so it stays sharp at any scale; every SVG is parsed once per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window geometry is written in twips, 15 to a logical pixel. This is the one conversion; Qt's
 // high-DPI scaling takes logical pixels on to the screen.

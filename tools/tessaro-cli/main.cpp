@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessaro-cli: the Tessaro model over JSON lines. Reads one request object per line from
 // standard input and writes one answer object per line to standard output:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operations of tessaro-cli: one JSON object in, one JSON object out.
 

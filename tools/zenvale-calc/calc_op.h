@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ops of zenvale-calc. An op turns one input line into a Job: the line is read and checked
 // first (prepare), then the analysis runs (run), then the answer is written (result). Only run()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zenvale-calc: one JSON object per input line on stdin, one answer per line on stdout, in
 // order. A faulty line gets {"error": "..."} and the run goes on; the exit status is 0 at the
 // end of input. With --time, the median time per line of the analysis alone is printed to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // {"op":"agari","hand":[14 - 3k codes]} -> {"standard":bool,"kokushi":bool,"chiitoi":bool}
 #include "agari.h"
 #include "calc_op.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // {"op":"calls","hand":[13 - 3k codes]} -> {"pon":[...],"kan":[...],"chi":[...]}
 #include "calc_op.h"
 #include "calls_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // {"op":"score", hand, melds, win, tsumo, seat, from, dealer, round, riichi, double_riichi,
 //  ippatsu, first_turn, dora, ura, honba, sticks, riichi_seats}
 //   -> the score sheet of the win after both scoring passes (or the no-yaku penalty).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // {"op":"waits","hand":[13 - 3k codes]} -> {"waits":[...],"tenpai":bool}
 #include "calc_op.h"
 #include "sort.h"

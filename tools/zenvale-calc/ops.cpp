@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatch table of zenvale-calc: op name -> its prepare function (one op per op_*.cpp).
 #include "calc_op.h"
 

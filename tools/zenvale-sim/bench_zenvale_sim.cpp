@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Half-games per second of the whole engine, four computer seats (seat 1 plays as they do),
 // single thread, fake clock, every invariant of the simulator checked. Prints each of five runs
 // and their medians, by wall time and by the thread's CPU time (the machine may be shared);

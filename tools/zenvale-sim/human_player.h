@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who plays seat 1 in the simulator. The engine asks the human's questions through the view and
 // returns to the driver whenever it waits for the human's discard; a HumanPlayer answers both.

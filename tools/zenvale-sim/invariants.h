@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks the simulator makes while it plays. Each returns an empty text when the state is sound,
 // else a message naming the breach.

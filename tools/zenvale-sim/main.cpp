@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zenvale-sim: plays whole half-games of Zenvale headless and prints one JSON object of figures.
 //
 //   zenvale-sim [--games N] [--seed S] [--human cpu|random]

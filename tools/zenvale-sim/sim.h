@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole half-games of Zenvale played headless on the engine: the engine's own computer seats,
 // seat 1 played by a HumanPlayer, the fake clock, invariants checked throughout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulator's view: shows nothing, lets the timed pauses pass at once on the fake clock,
 // answers the human's questions through the HumanPlayer, counts what a statistician wants

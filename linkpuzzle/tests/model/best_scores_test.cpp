@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-scores table: its order, the cut at ten, and reading kept texts, damaged ones too.
 #include <gtest/gtest.h>
 

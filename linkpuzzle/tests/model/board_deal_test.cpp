@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal of a numbered game and the open flags.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the game number typed into the game-number dialog.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game play: the deal and its countdown, selection, score and chain, the clock, hint, stuck
 // verdict, shuffle, the game-number dialog and the ends of a game.
 #include <gtest/gtest.h>

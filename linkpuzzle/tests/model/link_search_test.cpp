@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link path search: which pairs link, the distance it returns and the path it records.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator, the clock arithmetic and the timed pause.
 #include <gtest/gtest.h>
 

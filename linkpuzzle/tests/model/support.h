@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the model tests: boards drawn as text, scripted dialogs, and a game wired to a
 // fake clock that only moves when the game waits.

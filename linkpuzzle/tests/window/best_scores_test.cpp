@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tessaro's best scores through the window: a won game enters the table and the window shows it
 // with its row picked out, a game that does not make the ten is kept out, the menu entry shows
 // the table and clears it after a confirmation, a damaged file gives what can be read, a failed

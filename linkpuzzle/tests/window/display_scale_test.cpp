@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display scale: which scale fits a screen, how it is kept in the settings, and the menu that
 // chooses the scale for the next start.
 #include <QMenu>

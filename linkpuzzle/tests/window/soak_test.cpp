@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak: random clicks, mouse moves, keys, buttons, menu commands and clock ticks on the real
 // window with a fake clock. After every step: no tile appeared, tiles left only in pairs of one
 // kind, and the labels say what the game holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real Tessaro window on a fake clock, for window tests and the soak: the countdown passes at
 // once and the clock ticks only when the test says so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tessaro's window driven through its widgets: clicks on the board, buttons, menu keys, the
 // clock, the game-number dialog and the version window.
 #include <QApplication>

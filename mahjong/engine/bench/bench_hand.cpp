@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the hand tests: four-sets test, tenpai lists, call lists, and one whole headless
 // hand. Each benchmark cycles through a fixed sample of hands so no single shape dominates.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of scoring a winning hand end to end: both passes (split, yaku or yakuman, fu, dora,
 // limit and payments, points moved), without display. Each benchmark cycles through a fixed
 // sample of wins of one kind; the figure to read is the median of the repetitions.

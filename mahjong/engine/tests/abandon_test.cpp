@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game given up from the table's menu while the engine pauses (the one-second pause after a win
 // or before a computer's first move, the draw banner): nothing of it goes on, is paid or counted,
 // and no OK brings it back. A new game plays as usual.

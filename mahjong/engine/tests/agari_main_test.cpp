@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The declared win end to end on a table: furiten and no-yaku penalties, the scored win with
 // its points, counters and score window, and the closed-hand test of a seat.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kans possible from the hand and chi combinations of a claimed tile.
 
 #include <gtest/gtest.h>

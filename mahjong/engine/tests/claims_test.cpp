@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ron and claim arbitration: who is asked or takes a discard, in which order, and what a claim
 // leaves behind.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table for tests: fake clock, scripted view, a chosen generator, the quiet plugs (nobody
 // calls, computer seats discard what they draw) and the start-up tables loaded.

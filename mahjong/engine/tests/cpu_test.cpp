@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer seats' discard choice: the ladder of isolated tile, random leftover, pair and
 // levels over the sorted hand.
 

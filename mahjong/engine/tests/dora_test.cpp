@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dora: indicator to dora, the count over all tiles, the indicators the declared win reads from
 // the wall, and dora as han that never make a yaku.
 

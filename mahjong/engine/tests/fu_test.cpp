@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fu: group marks, wait readings, the extras, rounding and the formula the window shows.
 
 #include <gtest/gtest.h>

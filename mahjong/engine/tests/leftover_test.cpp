@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leftover search of the computer's discard choice: runs by random probes, then triplets,
 // two-tile runs and pairs; a stage after the runs that would empty the list is undone.
 

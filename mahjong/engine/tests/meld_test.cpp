@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Executing pon, chi and kan: which tiles leave the hand, which meld slot is used and what the
 // type text records.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hands in tests are written as tile codes separated by blanks: "1M 2M 3M 東 東".
 // A "-" stands for an empty slot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Limits and payments: the amounts each loser pays for fu and han, the limit table, yakuman,
 // and the movement of points with honba and riichi sticks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table in the middle of a hand, for the tests of calls, riichi and the computer's discard:
 // East 1 with seat 1 as dealer (seat winds 東 南 西 北 for seats 1..4), the table window shown,

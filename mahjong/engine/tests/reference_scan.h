@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line-by-line transcription of the four-sets scan on a list of entries (the pair tried at
 // every position, then sets removed from the front of the list), used to check the fast test

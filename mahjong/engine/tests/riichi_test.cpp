@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Riichi: the human's button and how a declaration is settled, the computer seats' riichi,
 // double riichi and ippatsu.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Wins for the scoring tests, written in the tile notation: a scenario builder, the state it
 // gives, and short texts of what the score sheet holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The split of a winning hand as the score sheet reads it: the first reading the greedy search
 // finds, melds appended, special hands, and the set a ron completed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who plays after a call: the turn passes to the seat after the caller, a computer seat that
 // makes an open kan plays next with its replacement draw, and the human discards without drawing
 // after his own pon.

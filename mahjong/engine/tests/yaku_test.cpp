@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ordinary yaku: which cells the grid shows for a win, in grid order, and what the first pass
 // returns (han less dora; 0 means the win has no yaku).
 

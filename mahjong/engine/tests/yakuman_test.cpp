@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Yakuman: which limit hands are found, in test order, and that they shut out ordinary yaku.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record file's text: the reader's tolerance and the writer's exact form.
 
 #include <gtest/gtest.h>

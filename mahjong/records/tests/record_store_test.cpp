@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record file on disk: first run, write and read back, the folder it lives in, and writes
 // that cannot be made.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_zenvale_ui: Zenvale's windows at work. Prints figures; it never fails on time.
 //
 //   - one computer go-around: from the human's discard (Enter) to the next discard prompt, with

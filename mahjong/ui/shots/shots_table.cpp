@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the table window to PNG files at 1x and 2x: shots_table <output folder>.
 //   zenvale-table-melds     the middle of a hand: pon, chi, open, closed and added kans from every
 //                           direction, riichi discards in both rows, the dora of three kans

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screenshots of the windows around the table: standings, score window, version window and the
 // hand window. `save` writes one window under a name (the caller adds the scale suffix).

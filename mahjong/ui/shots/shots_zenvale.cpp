@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders Zenvale's windows to PNG files: shots_zenvale <output folder>.
 // Every picture is taken at 1x; then the program runs itself once more with QT_SCALE_FACTOR=2
 // for the same pictures at 2x. File names end in "-1x.png" and "-2x.png".

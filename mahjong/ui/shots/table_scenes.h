@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Table scenes for screenshots: a game dealt by the real engine with a fixed generator, then
 // hands, melds, discards and indicators laid down by hand, shown through the screen model's own

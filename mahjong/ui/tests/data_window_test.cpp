@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window: its rows and captions, what a human win adds to it, and how it closes.
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand window: pictures read from the hand, drops onto the 70 x 100 grid (by the drop
 // procedure and by real mouse drags), "牌の整列", double-click discards only while a discard is
 // awaited, keys passed on, its place under the table window (taken when it first shows, kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: lookup of the help files, both files at their contents, links with back and
 // forward, and the message for a missing file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform layer's dialogs and waits, on real widgets.
 
 #include <QApplication>

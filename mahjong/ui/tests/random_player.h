@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player who acts on the real windows at random, only through what a player can reach: clicks
 // on shown controls and tiles, the table's keys, the menus. `act` does one thing at the top level

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The personal record through the real windows: a whole half-game played with the mouse and
 // quit from the title, and the table window's two ways out (its quit entry and the window
 // manager's close), each of which must end the running program and leave the record of the run

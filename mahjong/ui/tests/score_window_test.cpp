@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score window over score sheets of real wins scored by the engine: the fu formula of a
 // self-drawn pinfu and of a closed ron, the pictures of sets, kans and special hands, seven pairs,
 // a yakuman, and the OK.

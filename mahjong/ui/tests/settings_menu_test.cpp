@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's name (the greeting at start, against a settings store in a temporary file) and
 // the settings menu: name change, closing, the display scale.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small pieces every Zenvale window is built from: the twip conversion, the tile picture
 // cache, the shadowed label and the tile image view.
 

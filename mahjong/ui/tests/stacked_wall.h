@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A generator that deals a chosen wall. The game start draws the first dealer (one value), the
 // seats of the opponents (102 values) and the 200 exchanges of the shuffle (400 values); this

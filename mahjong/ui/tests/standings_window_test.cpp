@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standings window over standings filled by the engine: between hands (turn order from the
 // first dealer, the dealer mark, the change column) and at the end (placings, "半荘終了"), the
 // message line, and its OK by click or Enter only while it shows.

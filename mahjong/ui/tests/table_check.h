@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks that the table window shows what the game state and the screen model hold: the hands
 // (face up or down), the discards with the riichi tile sideways and lowered, the meld pictures

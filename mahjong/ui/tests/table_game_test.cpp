@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole half-games through the real windows: a player who uses only clicks and keys, at random
 // but reproducibly. After every input the table shows what the state holds and every tile kind is
 // there four times; the game runs from "スタート(&S)" to the final standings and back to the title.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real Zenvale windows on a fake clock, for window tests, the soak and the benchmark: the
 // title window, the game controller with the table, standings, score and hand windows, a pump

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands dealt from a chosen wall and played through the real windows with clicks and keys: what
 // the table shows at the moments the rules describe, every kind of question, and the menus.
 //

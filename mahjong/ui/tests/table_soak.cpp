@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak: half-games through the real windows, one after another, with a random player who also
 // uses the menus (return to the title, help, version, minimise) and starts again at the title,
 // sometimes while the abandoned game is still unwinding. After every input: the table shows the

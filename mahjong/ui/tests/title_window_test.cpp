@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title window: texts, keys and the quit question.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version window: its texts and shadows, and the three ways to close it.
 
 #include <QtTest>

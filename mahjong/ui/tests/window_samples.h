@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Results to show in the windows around the table, made by the engine itself: score sheets of
 // real wins scored by the scoring run, and standings filled by the standings procedures. Used by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessaro-cli's operations on JSON objects.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Feeds tessaro-cli a mix of good and bad lines; expects one answer per line, in order.
 set -eu
 cli="$1"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Options of zenvale-sim: bad options give exit status 2 with a usage message, and the same seed
 # gives the same figures (all but the wall time).
 
