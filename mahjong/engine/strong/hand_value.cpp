@@ -11,7 +11,8 @@
 namespace zenvale::strong {
 
 std::array<bool, kKinds> winningTiles(const Counts& hand, int melds) {
-    return improvingTiles(hand, melds, 0);
+    const Shape shape(hand, melds);
+    return shape.shanten() == 0 ? shape.improvingTiles() : std::array<bool, kKinds>{};
 }
 
 bool furiten(const SeatView& v, const Counts& hand) {

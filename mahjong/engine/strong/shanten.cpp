@@ -2,6 +2,7 @@
 #include "shanten.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 namespace zenvale::strong {
@@ -10,13 +11,8 @@ namespace {
 
 constexpr int kSuitPatterns = 1953125;  // 5^9: 0..4 copies of nine numbers
 
-// What one suit offers: for "a pair is kept as the head" p = 0, 1 and m complete sets, the most
-// partial groups (pairs, neighbours, gaps) beside them; -1 when impossible. Stored plus one so
-// that a zeroed entry reads as "not yet worked out".
-struct SuitBlocks {
-    std::int8_t partial[2][5];
-};
-
+// The table of suit patterns stores SuitBlocks; a zeroed entry reads as "not yet worked out"
+// (no pattern has no reading with no sets and no head).
 struct Search {
     std::array<int, 9> c{};
     SuitBlocks best{};
@@ -24,59 +20,83 @@ struct Search {
         if (m > 4) return;
         if (best.partial[p][m] < t + 1) best.partial[p][m] = static_cast<std::int8_t>(t + 1);
     }
-    // Sets first, then partial groups, from the lowest number up; a tile can always be left.
+    // Number by number from the lowest: the copies of number i go, in this order, into a
+    // triplet, sequences starting at i, a head, a pair, groups with i + 1 and with i + 2; the
+    // rest is left over. Each split is met once.
     void run(int i, int p, int m, int t) {
         while (i < 9 && c[i] == 0) ++i;
         if (i == 9) {
             note(p, m, t);
             return;
         }
-        if (c[i] >= 3) {
-            c[i] -= 3;
-            run(i, p, m + 1, t);
-            c[i] += 3;
+        for (int trip = 0; trip <= (c[i] >= 3 ? 1 : 0); ++trip) {
+            c[i] -= 3 * trip;
+            const int maxSeq = i <= 6 ? std::min({c[i], c[i + 1], c[i + 2]}) : 0;
+            for (int seq = 0; seq <= maxSeq; ++seq) {
+                c[i] -= seq;
+                if (i <= 6) c[i + 1] -= seq, c[i + 2] -= seq;
+                splitRest(i, p, m + trip + seq, t);
+                c[i] += seq;
+                if (i <= 6) c[i + 1] += seq, c[i + 2] += seq;
+            }
+            c[i] += 3 * trip;
         }
-        if (i <= 6 && c[i + 1] && c[i + 2]) {
-            --c[i], --c[i + 1], --c[i + 2];
-            run(i, p, m + 1, t);
-            ++c[i], ++c[i + 1], ++c[i + 2];
-        }
-        if (c[i] >= 2) {
-            c[i] -= 2;
-            if (p == 0) run(i, 1, m, t);
-            run(i, p, m, t + 1);
-            c[i] += 2;
-        }
-        if (i <= 7 && c[i + 1]) {
-            --c[i], --c[i + 1];
-            run(i, p, m, t + 1);
-            ++c[i], ++c[i + 1];
-        }
-        if (i <= 6 && c[i + 2]) {
-            --c[i], --c[i + 2];
-            run(i, p, m, t + 1);
-            ++c[i], ++c[i + 2];
-        }
-        --c[i];
-        run(i, p, m, t);
-        ++c[i];
+    }
+    // The copies of number i left after sets: head, pair, neighbour and gap groups, leftovers.
+    void splitRest(int i, int p, int m, int t) {
+        const int r = c[i];
+        for (int head = 0; head <= (p == 0 && r >= 2 ? 1 : 0); ++head)
+            for (int pair = 0; 2 * head + 2 * pair <= r && pair <= 1; ++pair) {
+                const int free = r - 2 * head - 2 * pair;
+                const int maxAdj = i <= 7 ? std::min(free, c[i + 1]) : 0;
+                for (int adj = 0; adj <= maxAdj; ++adj) {
+                    const int maxGap = i <= 6 ? std::min(free - adj, c[i + 2]) : 0;
+                    for (int gap = 0; gap <= maxGap; ++gap) {
+                        const int saved = c[i];
+                        c[i] = 0;
+                        if (adj) c[i + 1] -= adj;
+                        if (gap) c[i + 2] -= gap;
+                        run(i + 1, p + head, m, t + pair + adj + gap);
+                        if (adj) c[i + 1] += adj;
+                        if (gap) c[i + 2] += gap;
+                        c[i] = saved;
+                    }
+                }
+            }
     }
 };
 
-const SuitBlocks& suitBlocks(const std::uint8_t* counts) {
+// Number i of a suit weighs 5^i in the pattern's key.
+constexpr std::array<int, 9> kWeight = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
+
+int suitKey(const std::uint8_t* counts) {
+    int key = 0;
+    for (int i = 0; i < 9; ++i) key += counts[i] * kWeight[i];
+    return key;
+}
+
+SuitBlocks sealed(SuitBlocks b) {
+    b.present = 0;
+    for (int p = 0; p < 2; ++p)
+        for (int m = 0; m < 5; ++m)
+            if (b.partial[p][m] != 0) b.present = static_cast<std::uint16_t>(b.present | 1u << (5 * p + m));
+    return b;
+}
+
+const SuitBlocks& suitBlocksByKey(int key) {
     // Zeroed pages cost nothing until a pattern is met.
     static SuitBlocks* table = static_cast<SuitBlocks*>(std::calloc(kSuitPatterns, sizeof(SuitBlocks)));
-    int key = 0;
-    for (int i = 8; i >= 0; --i) key = key * 5 + counts[i];
     SuitBlocks& b = table[key];
     if (b.partial[0][0] == 0) {
         Search s;
-        for (int i = 0; i < 9; ++i) s.c[i] = counts[i];
+        for (int i = 0, k = key; i < 9; ++i, k /= 5) s.c[i] = k % 5;
         s.run(0, 0, 0, 0);
-        b = s.best;
+        b = sealed(s.best);
     }
     return b;
 }
+
+const SuitBlocks& suitBlocks(const std::uint8_t* counts) { return suitBlocksByKey(suitKey(counts)); }
 
 SuitBlocks honourBlocks(const std::uint8_t* counts) {
     int m = 0, pairs = 0;
@@ -89,41 +109,128 @@ SuitBlocks honourBlocks(const std::uint8_t* counts) {
         b.partial[0][m] = static_cast<std::int8_t>(pairs + 1);
         if (pairs > 0) b.partial[1][m] = static_cast<std::int8_t>(pairs);
     }
-    return b;
+    return sealed(b);
 }
 
-}  // namespace
-
-int setsShanten(const Counts& hand, int melds) {
-    // Combine the suits: most partial groups for each (head, sets) so far.
-    int acc[2][5];
-    for (auto& row : acc) std::fill(std::begin(row), std::end(row), -1);
-    acc[0][0] = 0;
-    for (int g = 0; g < 4; ++g) {
-        const SuitBlocks b = g < 3 ? suitBlocks(&hand[9 * g]) : honourBlocks(&hand[27]);
-        int next[2][5];
-        for (auto& row : next) std::fill(std::begin(row), std::end(row), -1);
-        for (int p = 0; p < 2; ++p)
-            for (int m = 0; m < 5; ++m) {
-                if (acc[p][m] < 0) continue;
-                for (int q = 0; p + q < 2; ++q)
-                    for (int n = 0; m + n < 5; ++n) {
-                        const int t = b.partial[q][n] - 1;
-                        if (t < 0) continue;
-                        next[p + q][m + n] = std::max(next[p + q][m + n], acc[p][m] + t);
-                    }
-            }
-        std::copy(&next[0][0], &next[0][0] + 10, &acc[0][0]);
+// Most partial groups for each (head, sets) of two groups side by side.
+SuitBlocks combine(const SuitBlocks& a, const SuitBlocks& b) {
+    SuitBlocks out{};
+    for (unsigned ra = a.present; ra != 0; ra &= ra - 1) {
+        const int ia = std::countr_zero(ra), p = ia / 5, m = ia % 5;
+        for (unsigned rb = b.present; rb != 0; rb &= rb - 1) {
+            const int ib = std::countr_zero(rb), q = ib / 5, n = ib % 5;
+            if (p + q > 1 || m + n > 4) continue;
+            const int t = a.partial[p][m] + b.partial[q][n] - 1;  // both stored plus one
+            if (t > out.partial[p + q][m + n]) out.partial[p + q][m + n] = static_cast<std::int8_t>(t);
+        }
     }
+    return sealed(out);
+}
+
+int finish(const SuitBlocks& all, int melds) {
     int best = 8;
     for (int p = 0; p < 2; ++p)
         for (int m = 0; m + melds < 5; ++m) {
-            if (acc[p][m] < 0) continue;
+            const int t = all.partial[p][m] - 1;
+            if (t < 0) continue;
             const int sets = m + melds;
-            const int partial = std::min(acc[p][m], 4 - sets);
-            best = std::min(best, 8 - 2 * sets - partial - p);
+            best = std::min(best, 8 - 2 * sets - std::min(t, 4 - sets) - p);
         }
     return best;
+}
+
+// finish(combine(a, b), melds) without the table between.
+int finishWith(const SuitBlocks& a, const SuitBlocks& b, int melds) {
+    int best = 8;
+    for (unsigned ra = a.present; ra != 0; ra &= ra - 1) {
+        const int ia = std::countr_zero(ra), p = ia / 5, m = ia % 5;
+        const int ta = a.partial[p][m];
+        for (unsigned rb = b.present; rb != 0; rb &= rb - 1) {
+            const int ib = std::countr_zero(rb), q = ib / 5, n = ib % 5;
+            const int sets = m + n + melds;
+            if (p + q > 1 || sets > 4) continue;
+            best = std::min(best, 8 - 2 * sets - std::min(ta + b.partial[q][n] - 2, 4 - sets) - p - q);
+        }
+    }
+    return best;
+}
+
+SuitBlocks groupBlocks(const Counts& hand, int g) { return g < 3 ? suitBlocks(&hand[9 * g]) : honourBlocks(&hand[27]); }
+
+bool isOrphan(int k) { return k >= 27 || k % 9 == 0 || k % 9 == 8; }
+
+}  // namespace
+
+Shape::Shape(const Counts& hand, int melds) : hand_(hand), melds_(melds) {
+    for (int g = 0; g < 4; ++g) blocks_[g] = groupBlocks(hand, g);
+    buildOthers();
+}
+
+Shape::Shape(const Shape& base, int k, int delta) : hand_(base.hand_), melds_(base.melds_) {
+    hand_[k] = static_cast<std::uint8_t>(hand_[k] + delta);
+    const int changed = k < 27 ? k / 9 : 3;
+    for (int g = 0; g < 4; ++g) blocks_[g] = g == changed ? groupBlocks(hand_, g) : base.blocks_[g];
+    buildOthers();
+}
+
+void Shape::buildOthers() {
+    // Others of group g: the groups before it and the groups after it, combined.
+    SuitBlocks before[5]{}, after[5]{};
+    before[0].partial[0][0] = 1;
+    after[4].partial[0][0] = 1;
+    before[0] = sealed(before[0]);
+    after[4] = sealed(after[4]);
+    for (int g = 0; g < 4; ++g) before[g + 1] = combine(before[g], blocks_[g]);
+    for (int g = 3; g >= 0; --g) after[g] = combine(after[g + 1], blocks_[g]);
+    for (int g = 0; g < 4; ++g) others_[g] = combine(before[g], after[g + 1]);
+    whole_ = before[4];
+    for (int g = 0; g < 3; ++g) keys_[g] = suitKey(&hand_[9 * g]);
+    for (int k = 0; k < kKinds; ++k) {
+        kinds_ += hand_[k] > 0 ? 1 : 0;
+        pairs_ += hand_[k] >= 2 ? 1 : 0;
+    }
+    for (TileCode t : tiles::kYaochu) {
+        orphanKinds_ += hand_[t.index()] > 0 ? 1 : 0;
+        orphanPair_ += hand_[t.index()] >= 2 ? 1 : 0;
+    }
+}
+
+int Shape::shanten() const {
+    int s = finish(whole_, melds_);
+    if (melds_ == 0) s = std::min({s, 6 - pairs_ + std::max(0, 7 - kinds_), 13 - orphanKinds_ - (orphanPair_ > 0 ? 1 : 0)});
+    return s;
+}
+
+int Shape::shantenWith(int k, int delta) const {
+    int s;
+    if (k < 27) {
+        s = finishWith(others_[k / 9], suitBlocksByKey(keys_[k / 9] + delta * kWeight[k % 9]), melds_);
+    } else {
+        std::array<std::uint8_t, 7> honours;
+        std::copy(&hand_[27], &hand_[27] + 7, honours.begin());
+        honours[k - 27] = static_cast<std::uint8_t>(honours[k - 27] + delta);
+        s = finishWith(others_[3], honourBlocks(honours.data()), melds_);
+    }
+    if (melds_ == 0) {
+        const int before = hand_[k], after = before + delta;
+        const int kinds = kinds_ + (after > 0) - (before > 0);
+        const int pairs = pairs_ + (after >= 2) - (before >= 2);
+        int orphanKinds = orphanKinds_, orphanPair = orphanPair_;
+        if (isOrphan(k)) {
+            orphanKinds += (after > 0) - (before > 0);
+            orphanPair += (after >= 2) - (before >= 2);
+        }
+        s = std::min({s, 6 - pairs + std::max(0, 7 - kinds), 13 - orphanKinds - (orphanPair > 0 ? 1 : 0)});
+    }
+    return s;
+}
+
+int setsShanten(const Counts& hand, int melds) {
+    SuitBlocks all{};
+    all.partial[0][0] = 1;
+    all = sealed(all);
+    for (int g = 0; g < 4; ++g) all = combine(all, groupBlocks(hand, g));
+    return finish(all, melds);
 }
 
 int pairsShanten(const Counts& hand) {
@@ -164,35 +271,37 @@ bool nearHeld(const Counts& hand, int k) {
     return false;
 }
 
-bool isOrphan(int k) { return k >= 27 || k % 9 == 0 || k % 9 == 8; }
-
-bool mayHelp(const Counts& hand, int k, int melds, int kinds) {
-    if (nearHeld(hand, k)) return true;
-    return melds == 0 && (isOrphan(k) || kinds < 7);
-}
-
 }  // namespace
 
-std::array<bool, kKinds> improvingTiles(const Counts& hand, int melds, int current) {
+std::array<bool, kKinds> Shape::improvingTiles() const {
     std::array<bool, kKinds> out{};
-    Counts h = hand;
-    int kinds = 0;
-    for (int k = 0; k < kKinds; ++k) kinds += h[k] > 0 ? 1 : 0;
+    const int current = shanten();
+    // Far tiles can only help the special forms, and only when one of them is the best reading.
+    const bool pairsCount = melds_ == 0 && kinds_ < 7 && 6 - pairs_ + (7 - kinds_) == current;
+    const bool orphansCount = melds_ == 0 && 13 - orphanKinds_ - (orphanPair_ > 0 ? 1 : 0) == current;
     for (int k = 0; k < kKinds; ++k) {
-        if (h[k] >= 4 || !mayHelp(h, k, melds, kinds)) continue;
-        ++h[k];
-        out[k] = shanten(h, melds) < current;
-        --h[k];
+        if (hand_[k] >= 4) continue;
+        if (!nearHeld(hand_, k) && !pairsCount && !(orphansCount && isOrphan(k))) continue;
+        out[k] = shantenWith(k, +1) < current;
     }
     return out;
 }
 
-int ukeire(const Counts& hand, int melds, int current, const Counts& visible) {
-    const auto better = improvingTiles(hand, melds, current);
+int Shape::ukeire(const Counts& visible) const {
+    const auto better = improvingTiles();
     int n = 0;
     for (int k = 0; k < kKinds; ++k)
         if (better[k]) n += 4 - visible[k];
     return n;
 }
+
+int Shape::bestAfterDiscard() const {
+    int best = 8;
+    for (int k = 0; k < kKinds; ++k)
+        if (hand_[k] > 0) best = std::min(best, shantenWith(k, -1));
+    return best;
+}
+
+std::array<bool, kKinds> improvingTiles(const Counts& hand, int melds) { return Shape(hand, melds).improvingTiles(); }
 
 }  // namespace zenvale::strong

@@ -24,6 +24,9 @@ struct Option {
     double offence = 0;
 };
 
+// Shanten up to which the discard counts the outs of each choice.
+constexpr int kOutsCounted = 2;
+
 int ownMelds(const SeatView& v) { return v.meldCount[v.seat]; }
 const std::array<SeenMeld, 4>& ownMeldList(const SeatView& v) { return v.melds[v.seat]; }
 
@@ -49,32 +52,38 @@ std::vector<Option> discardOptions(const SeatView& v, bool closed) {
     const int melds = ownMelds(v);
     std::vector<Option> options;
     options.reserve(14);
+    const Shape whole(hand, melds);
     int best = 8;
     for (int k = 0; k < kKinds; ++k) {
         if (hand[k] == 0) continue;
         Option o;
         o.tile = TileCode::fromPos(k + 1);
-        Counts after = hand;
-        --after[k];
-        o.shanten = shanten(after, melds);
+        o.shanten = whole.shantenWith(k, -1);
         best = std::min(best, o.shanten);
         options.push_back(o);
     }
+    const bool threatened = strongestThreat(v) > 0;
     for (Option& o : options) {
-        Counts after = hand;
-        --after[o.tile.index()];
         o.keep = keepWorth(v, hand, o.tile);
-        o.han = expectedHan(v, after, ownMeldList(v), melds);
-        o.yaku = closed || keepsYaku(v, after, ownMeldList(v), melds);
         if (o.shanten == best) {
-            o.outs = best == 0 ? liveWinningTiles(v, after, closed) : ukeire(after, melds, best, v.visible);
+            Counts after = hand;
+            --after[o.tile.index()];
+            o.han = expectedHan(v, after, ownMeldList(v), melds);
+            o.yaku = closed || keepsYaku(v, after, ownMeldList(v), melds);
+            // Far from waiting the tile's own worth decides; outs are counted from two away.
+            if (best == 0)
+                o.outs = liveWinningTiles(v, after, closed);
+            else if (best <= kOutsCounted)
+                o.outs = Shape(whole, o.tile.index(), -1).ukeire(v.visible);
+            else
+                o.outs = 10;
             o.offence = o.outs * (1.0 + 0.3 * o.han) * (o.yaku ? 1.0 : 0.25);
             if (best == 0 && o.outs == 0) o.offence = -200;  // a wait that cannot be won
         } else {
             o.offence = -1000.0 * (o.shanten - best);
         }
         o.offence -= 0.05 * o.keep;
-        o.danger = danger(v, o.tile);
+        if (threatened) o.danger = danger(v, o.tile);
     }
     return options;
 }
@@ -124,17 +133,7 @@ SeenMeld laidMeld(TileCode a, TileCode b, TileCode c, bool chi) {
 }
 
 // Best shanten after discarding one tile from a hand of 3n + 2 tiles.
-int bestAfterDiscard(const Counts& hand, int melds) {
-    int best = 8;
-    Counts h = hand;
-    for (int k = 0; k < kKinds; ++k) {
-        if (h[k] == 0) continue;
-        --h[k];
-        best = std::min(best, shanten(h, melds));
-        ++h[k];
-    }
-    return best;
-}
+int bestAfterDiscard(const Counts& hand, int melds) { return Shape(hand, melds).bestAfterDiscard(); }
 
 // Whether a call that leaves `after` (3n + 2 tiles, discard to come) beside the melds with `meld`
 // added is worth making from a hand of shanten `now`.
