@@ -9,6 +9,7 @@ namespace zenvale::records {
 namespace {
 const QString kPlayerNameKey = QStringLiteral("System/PlayerName");
 const QString kScaleKey = QStringLiteral("System/Scale");
+const QString kStrengthKey = QStringLiteral("System/Strength");
 }  // namespace
 
 SettingsStore::SettingsStore()
@@ -36,6 +37,13 @@ int SettingsStore::scalePercent() const {
 
 void SettingsStore::setScalePercent(int percent) {
     settings_->setValue(kScaleKey, percent);
+    settings_->sync();
+}
+
+bool SettingsStore::strongOpponents() const { return settings_->value(kStrengthKey).toString() == QLatin1String("strong"); }
+
+void SettingsStore::setStrongOpponents(bool strong) {
+    settings_->setValue(kStrengthKey, strong ? QStringLiteral("strong") : QStringLiteral("standard"));
     settings_->sync();
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user settings store: application "Zenvale", section "System". It keeps the player's
-// name ("PlayerName") and the display scale ("Scale", a percentage). On Linux the store is
+// name ("PlayerName"), the display scale ("Scale", a percentage) and the opponents' strength
+// ("Strength": "standard" or "strong"). On Linux the store is
 // ~/.config/Zenvale/Zenvale.conf; tests give a file of their own.
 
 #include <QString>
@@ -30,6 +31,11 @@ public:
     // The stored scale when it is one of kScalePercents, else 0 (none chosen yet).
     int scalePercent() const;
     void setScalePercent(int percent);
+
+    // The computer players chosen as the stronger ones; anything but "strong" stored reads as
+    // the standard players.
+    bool strongOpponents() const;
+    void setStrongOpponents(bool strong);
 
 private:
     std::unique_ptr<QSettings> settings_;

@@ -102,12 +102,18 @@ signals:
     // Minimised or restored (the hand window follows).
     void minimisedChanged(bool minimised);
 
+    // The caption names the opponents: "Zenvale" with the game's own players, "Zenvale（強い）"
+    // with the stronger ones.
+    void setStrongOpponents(bool strong);
+    QString caption() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    bool strongOpponents_ = false;
     void buildMenus();
     void buildLeftPanel();
     void buildSeat(int s);

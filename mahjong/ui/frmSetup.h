@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings menu: "プレイヤー名 変更" asks for a new name, "表示倍率" chooses the display
-// scale for the next start; "戻る", the hidden "CANSEL", Enter or Escape return to the window
-// that opened the menu.
+// scale for the next start, "相手の強さ" the computer players of the next half-game (標準, the
+// game's own, or 強い, the stronger ones); "戻る", the hidden "CANSEL", Enter or Escape return to
+// the window that opened the menu.
 
 #include <QWidget>
 #include <functional>
@@ -32,9 +33,13 @@ public:
     // The scale question: given the question text and the scale shown as chosen, returns the
     // chosen percent, or 0 when cancelled. Replaced in tests.
     std::function<int(const QString& question, int current)> askScale;
+    // The strength question: given the strength shown as chosen (true: 強い), returns 1 for 標準,
+    // 2 for 強い, or 0 when cancelled. Replaced in tests.
+    std::function<int(bool strong)> askStrength;
 
     QPushButton* cmdPlayerNameSet() const { return cmdPlayerNameSet_; }
     QPushButton* cmdScale() const { return cmdScale_; }
+    QPushButton* cmdStrength() const { return cmdStrength_; }
     QPushButton* cmdCansel() const { return cmdCansel_; }
     LabelButton* cmdOk() const { return cmdOk_; }
 
@@ -44,11 +49,13 @@ protected:
 private:
     void cmdPlayerNameSet_Click();
     void cmdScale_Click();
+    void cmdStrength_Click();
 
     GameState& st_;
     records::SettingsStore& store_;
     QPushButton* cmdPlayerNameSet_;
     QPushButton* cmdScale_;
+    QPushButton* cmdStrength_;
     QPushButton* cmdCansel_;
     LabelButton* cmdOk_;
     QWidget* opener_ = nullptr;
@@ -58,5 +65,8 @@ private:
 int askScalePercent(QWidget* parent, const QString& question, int current);
 // Its dialog, built but not shown (for pictures of it).
 std::unique_ptr<QInputDialog> makeScaleDialog(QWidget* parent, const QString& question, int current);
+// The modal strength question (標準 or 強い): 1, 2, or 0 when cancelled; and its dialog.
+int askStrengthChoice(QWidget* parent, bool strong);
+std::unique_ptr<QInputDialog> makeStrengthDialog(QWidget* parent, bool strong);
 
 }  // namespace zenvale

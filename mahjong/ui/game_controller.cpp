@@ -69,6 +69,9 @@ void GameController::startGame() {
     // A fresh game: whatever the last one left on the table goes.
     Table& t = *table_;
     t.screen.windows = WindowFlags();
+    const bool strong = strongOpponents();
+    for (int s = 2; s <= 4; ++s) t.st.strength[s] = strong ? Strength::strong : Strength::standard;
+    disp_->setStrongOpponents(strong);
     enter([&] { cmdInitialize_Click(t); });
 }
 

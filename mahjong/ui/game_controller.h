@@ -64,6 +64,9 @@ public:
     std::function<bool(const QString& message, const QString& title)> askConfirm;
     std::function<void(QWidget* owner, const QString& helpFile)> showHelp;
     std::function<void(QWidget* owner)> showVersion;
+    // The opponents chosen in the settings menu (true: the stronger players), read at every
+    // start of a half-game; by default the game's own players.
+    std::function<bool()> strongOpponents = [] { return false; };
 
 signals:
     // The program is ending (after quit from the table menu or the window manager's close).

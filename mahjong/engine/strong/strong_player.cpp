@@ -181,12 +181,12 @@ bool declareRiichi(const SeatView& v) {
 }
 
 bool takeWin(const SeatView& v, TileCode tile, bool tsumo) {
+    if (!tile.isTile()) return false;
     const bool riichi = v.riichi[v.seat];
-    if (tsumo) {
-        if (v.hand[tile.index()] == 0) return false;
-        return winHasYaku(v, without(v.hand, tile, 1), tile, true, riichi);
-    }
-    return !furiten(v, v.hand) && winHasYaku(v, v.hand, tile, false, riichi);
+    const Counts waiting = tsumo ? without(v.hand, tile, 1) : v.hand;
+    if ((tsumo && v.hand[tile.index()] == 0) || !winningTiles(waiting, ownMelds(v))[tile.index()]) return false;
+    if (!tsumo && furiten(v, waiting)) return false;
+    return winHasYaku(v, waiting, tile, tsumo, riichi);
 }
 
 bool takePon(const SeatView& v, TileCode tile) {
