@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hand_value.h"
 
+#include <algorithm>
 #include <string>
 
 #include "agari_main.h"
+#include "dora.h"
 #include "score_run.h"
 #include "shanten.h"
 #include "state.h"
@@ -11,8 +13,12 @@
 namespace zenvale::strong {
 
 std::array<bool, kKinds> winningTiles(const Counts& hand, int melds) {
-    const Shape shape(hand, melds);
-    return shape.shanten() == 0 ? shape.improvingTiles() : std::array<bool, kKinds>{};
+    int shanten = 8;
+    const std::uint64_t kinds = improvingKinds(hand, melds, &shanten);
+    std::array<bool, kKinds> wins{};
+    if (shanten == 0)
+        for (int k = 0; k < kKinds; ++k) wins[k] = (kinds >> k) & 1;
+    return wins;
 }
 
 bool furiten(const SeatView& v, const Counts& hand) {
@@ -118,32 +124,50 @@ bool keepsYaku(const SeatView& v, const Counts& hand, const std::array<SeenMeld,
 }
 
 double expectedHan(const SeatView& v, const Counts& hand, const std::array<SeenMeld, 4>& melds, int meldCount) {
+    std::array<std::uint8_t, kKinds> dora{};
+    for (TileCode i : v.doraIndicators) {
+        const TileCode d = doraOf(i);
+        if (d.isTile()) ++dora[d.index()];
+    }
     double han = 0;
     bool closed = true;
     bool allMeldsSimple = true;
+    int meldSuit = 0;  // the one suit of the melds, -1 for two
     for (int k = 0; k < meldCount; ++k) {
         const SeenMeld& m = melds[k];
         closed &= m.closedKan;
         for (TileCode t : m.tiles) {
-            han += v.doraCount(t);
+            han += dora[t.index()];
             allMeldsSimple &= simple(t);
         }
         if (meldIsValueTriplet(v, m)) han += (m.tiles[0] == v.seatWind && m.tiles[0] == v.roundWind) ? 2 : 1;
+        const TileCode t = m.tiles[0];
+        if (t.isSuited()) meldSuit = meldSuit == 0 || meldSuit == t.suit() ? t.suit() : -1;
     }
+    int nonSimple = 0, honours = 0;
+    std::array<int, 4> perSuit{};
     for (int k = 0; k < kKinds; ++k) {
-        if (hand[k] == 0) continue;
+        const int n = hand[k];
+        if (n == 0) continue;
         const TileCode t = TileCode::fromPos(k + 1);
-        han += hand[k] * v.doraCount(t);
-        if (v.isValueTile(t)) han += hand[k] >= 3 ? 1.0 : hand[k] == 2 ? 0.5 : 0.0;
+        han += n * dora[k];
+        if (!simple(t)) nonSimple += n;
+        if (k < 27) {
+            perSuit[k / 9 + 1] += n;
+        } else {
+            honours += n;
+            if (v.isValueTile(t)) han += n >= 3 ? 1.0 : n == 2 ? 0.5 : 0.0;
+        }
     }
     if (closed) han += 1.0;  // riichi
-    const int off = nonSimples(hand);
-    if (allMeldsSimple && off <= 2) han += off == 0 ? 1.0 : 0.5;
-    int offSuit = 0;
-    if (flushSuit(hand, melds, meldCount, offSuit) != 0 && offSuit <= 3) {
-        bool honours = false;
-        for (int k = 27; k < kKinds; ++k) honours |= hand[k] > 0;
-        han += (honours ? 2.0 : 4.0) * (offSuit == 0 ? 1.0 : 0.5) + (closed ? 1.0 : 0.0);
+    if (allMeldsSimple && nonSimple <= 2) han += nonSimple == 0 ? 1.0 : 0.5;
+    if (meldSuit >= 0) {
+        const int suited = perSuit[1] + perSuit[2] + perSuit[3];
+        int offSuit = 99;
+        for (int s = 1; s <= 3; ++s)
+            if (meldSuit == 0 || s == meldSuit) offSuit = std::min(offSuit, suited - perSuit[s]);
+        if (offSuit <= 3)
+            han += (honours > 0 ? 2.0 : 4.0) * (offSuit == 0 ? 1.0 : 0.5) + (closed ? 1.0 : 0.0);
     }
     return han;
 }

@@ -83,16 +83,35 @@ SuitBlocks sealed(SuitBlocks b) {
     return b;
 }
 
+SuitBlocks combine(const SuitBlocks& a, const SuitBlocks& b);
+
 const SuitBlocks& suitBlocksByKey(int key) {
     // Zeroed pages cost nothing until a pattern is met.
     static SuitBlocks* table = static_cast<SuitBlocks*>(std::calloc(kSuitPatterns, sizeof(SuitBlocks)));
     SuitBlocks& b = table[key];
-    if (b.partial[0][0] == 0) {
-        Search s;
-        for (int i = 0, k = key; i < 9; ++i, k /= 5) s.c[i] = k % 5;
-        s.run(0, 0, 0, 0);
-        b = sealed(s.best);
+    if (b.partial[0][0] != 0) return b;
+    std::array<int, 9> c{};
+    for (int i = 0, k = key; i < 9; ++i, k /= 5) c[i] = k % 5;
+    // Numbers two or more empty numbers apart never share a group: such parts are read on their
+    // own (as patterns from number 1, which recur far more often) and put together.
+    int first = 0;
+    while (first < 9 && c[first] == 0) ++first;
+    int end = first;  // one past the first part
+    while (end < 9 && !(c[end] == 0 && (end + 1 >= 9 || c[end + 1] == 0))) ++end;
+    int rest = end;
+    while (rest < 9 && c[rest] == 0) ++rest;
+    if (first < 9 && (first > 0 || rest < 9)) {
+        int partKey = 0, restKey = 0;
+        for (int i = first; i < end; ++i) partKey += c[i] * kWeight[i - first];
+        for (int i = rest; i < 9; ++i) restKey += c[i] * kWeight[i];
+        const SuitBlocks part = suitBlocksByKey(partKey);
+        b = rest < 9 ? combine(part, suitBlocksByKey(restKey)) : part;
+        return b;
     }
+    Search s;
+    s.c = c;
+    s.run(0, 0, 0, 0);
+    b = sealed(s.best);
     return b;
 }
 
@@ -303,5 +322,35 @@ int Shape::bestAfterDiscard() const {
 }
 
 std::array<bool, kKinds> improvingTiles(const Counts& hand, int melds) { return Shape(hand, melds).improvingTiles(); }
+
+std::uint64_t improvingKinds(const Counts& hand, int melds, int* shantenOut) {
+    struct Entry {
+        Counts hand;
+        std::int8_t melds = -1;
+        std::int8_t shanten = 8;
+        std::uint64_t kinds = 0;
+    };
+    static std::array<Entry, 4096> recent{};
+    std::uint32_t h = 2166136261u ^ static_cast<std::uint32_t>(melds);
+    for (std::uint8_t c : hand) h = (h ^ c) * 16777619u;
+    Entry& e = recent[(h ^ (h >> 15)) & (recent.size() - 1)];
+    if (e.melds != melds || e.hand != hand) {
+        const Shape shape(hand, melds);
+        const auto better = shape.improvingTiles();
+        std::uint64_t kinds = 0;
+        for (int k = 0; k < kKinds; ++k)
+            if (better[k]) kinds |= std::uint64_t{1} << k;
+        e = {hand, static_cast<std::int8_t>(melds), static_cast<std::int8_t>(shape.shanten()), kinds};
+    }
+    if (shantenOut) *shantenOut = e.shanten;
+    return e.kinds;
+}
+
+int ukeire(const Counts& hand, int melds, const Counts& visible) {
+    int n = 0;
+    for (std::uint64_t kinds = improvingKinds(hand, melds); kinds != 0; kinds &= kinds - 1)
+        n += 4 - visible[std::countr_zero(kinds)];
+    return n;
+}
 
 }  // namespace zenvale::strong

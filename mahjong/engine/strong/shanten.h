@@ -55,5 +55,11 @@ private:
 };
 
 std::array<bool, kKinds> improvingTiles(const Counts& hand, int melds);
+// The improving kinds of a hand of 3n + 1 tiles as bits (bit k: TileCode index k), remembered
+// for the hands met lately: the same hand comes back turn after turn.
+// `shantenOut`, when given, receives the hand's shanten.
+std::uint64_t improvingKinds(const Counts& hand, int melds, int* shantenOut = nullptr);
+// Unseen copies of the improving kinds.
+int ukeire(const Counts& hand, int melds, const Counts& visible);
 
 }  // namespace zenvale::strong

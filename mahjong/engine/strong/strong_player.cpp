@@ -25,7 +25,7 @@ struct Option {
 };
 
 // Shanten up to which the discard counts the outs of each choice.
-constexpr int kOutsCounted = 2;
+constexpr int kOutsCounted = 1;
 
 int ownMelds(const SeatView& v) { return v.meldCount[v.seat]; }
 const std::array<SeenMeld, 4>& ownMeldList(const SeatView& v) { return v.melds[v.seat]; }
@@ -74,7 +74,7 @@ std::vector<Option> discardOptions(const SeatView& v, bool closed) {
             if (best == 0)
                 o.outs = liveWinningTiles(v, after, closed);
             else if (best <= kOutsCounted)
-                o.outs = Shape(whole, o.tile.index(), -1).ukeire(v.visible);
+                o.outs = ukeire(after, melds, v.visible);
             else
                 o.outs = 10;
             o.offence = o.outs * (1.0 + 0.3 * o.han) * (o.yaku ? 1.0 : 0.25);
