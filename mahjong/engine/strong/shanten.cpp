@@ -13,57 +13,56 @@ constexpr int kSuitPatterns = 1953125;  // 5^9: 0..4 copies of nine numbers
 
 // The table of suit patterns stores SuitBlocks; a zeroed entry reads as "not yet worked out"
 // (no pattern has no reading with no sets and no head).
+//
+// One pattern is read number by number from the lowest: the copies of number i go, in this
+// order, into a triplet, sequences starting at i, a head, a pair, groups with i + 1 and with
+// i + 2; the rest is left over. What is left from i on depends only on i, the copies still at i,
+// i + 1 and i + 2, and the untouched numbers above, so each such state is worked out once.
 struct Search {
     std::array<int, 9> c{};
-    SuitBlocks best{};
-    void note(int p, int m, int t) {
-        if (m > 4) return;
-        if (best.partial[p][m] < t + 1) best.partial[p][m] = static_cast<std::int8_t>(t + 1);
-    }
-    // Number by number from the lowest: the copies of number i go, in this order, into a
-    // triplet, sequences starting at i, a head, a pair, groups with i + 1 and with i + 2; the
-    // rest is left over. Each split is met once.
-    void run(int i, int p, int m, int t) {
-        while (i < 9 && c[i] == 0) ++i;
+    std::array<SuitBlocks, 9 * 125> memo{};
+    std::array<bool, 9 * 125> done{};
+
+    SuitBlocks from(int i, int a, int b, int x) {
+        SuitBlocks out{};
         if (i == 9) {
-            note(p, m, t);
-            return;
+            out.partial[0][0] = 1;
+            return out;
         }
-        for (int trip = 0; trip <= (c[i] >= 3 ? 1 : 0); ++trip) {
-            c[i] -= 3 * trip;
-            const int maxSeq = i <= 6 ? std::min({c[i], c[i + 1], c[i + 2]}) : 0;
+        const int state = i * 125 + a * 25 + b * 5 + x;
+        if (done[state]) return memo[state];
+        const int above = i + 3 < 9 ? c[i + 3] : 0;
+        for (int trip = 0; trip <= (a >= 3 ? 1 : 0); ++trip) {
+            const int a1 = a - 3 * trip;
+            const int maxSeq = i <= 6 ? std::min({a1, b, x}) : 0;
             for (int seq = 0; seq <= maxSeq; ++seq) {
-                c[i] -= seq;
-                if (i <= 6) c[i + 1] -= seq, c[i + 2] -= seq;
-                splitRest(i, p, m + trip + seq, t);
-                c[i] += seq;
-                if (i <= 6) c[i + 1] += seq, c[i + 2] += seq;
-            }
-            c[i] += 3 * trip;
-        }
-    }
-    // The copies of number i left after sets: head, pair, neighbour and gap groups, leftovers.
-    void splitRest(int i, int p, int m, int t) {
-        const int r = c[i];
-        for (int head = 0; head <= (p == 0 && r >= 2 ? 1 : 0); ++head)
-            for (int pair = 0; 2 * head + 2 * pair <= r && pair <= 1; ++pair) {
-                const int free = r - 2 * head - 2 * pair;
-                const int maxAdj = i <= 7 ? std::min(free, c[i + 1]) : 0;
-                for (int adj = 0; adj <= maxAdj; ++adj) {
-                    const int maxGap = i <= 6 ? std::min(free - adj, c[i + 2]) : 0;
-                    for (int gap = 0; gap <= maxGap; ++gap) {
-                        const int saved = c[i];
-                        c[i] = 0;
-                        if (adj) c[i + 1] -= adj;
-                        if (gap) c[i + 2] -= gap;
-                        run(i + 1, p + head, m, t + pair + adj + gap);
-                        if (adj) c[i + 1] += adj;
-                        if (gap) c[i + 2] += gap;
-                        c[i] = saved;
+                const int r = a1 - seq, b2 = b - seq, x2 = x - seq;
+                for (int head = 0; 2 * head <= r && head <= 1; ++head)
+                    for (int pair = 0; 2 * head + 2 * pair <= r && pair <= 1; ++pair) {
+                        const int free = r - 2 * head - 2 * pair;
+                        const int maxAdj = i <= 7 ? std::min(free, b2) : 0;
+                        for (int adj = 0; adj <= maxAdj; ++adj) {
+                            const int maxGap = i <= 6 ? std::min(free - adj, x2) : 0;
+                            for (int gap = 0; gap <= maxGap; ++gap) {
+                                const SuitBlocks rest = from(i + 1, b2 - adj, x2 - gap, above);
+                                const int sets = trip + seq, partial = pair + adj + gap;
+                                for (int p = 0; p + head < 2; ++p)
+                                    for (int m = 0; m + sets < 5; ++m) {
+                                        if (rest.partial[p][m] == 0) continue;
+                                        std::int8_t& cell = out.partial[p + head][m + sets];
+                                        cell = static_cast<std::int8_t>(std::max<int>(cell, rest.partial[p][m] + partial));
+                                    }
+                            }
+                        }
                     }
-                }
             }
+        }
+        done[state] = true;
+        memo[state] = out;
+        return out;
     }
+
+    SuitBlocks run() { return from(0, c[0], c[1], c[2]); }
 };
 
 // Number i of a suit weighs 5^i in the pattern's key.
@@ -108,10 +107,10 @@ const SuitBlocks& suitBlocksByKey(int key) {
         b = rest < 9 ? combine(part, suitBlocksByKey(restKey)) : part;
         return b;
     }
-    Search s;
-    s.c = c;
-    s.run(0, 0, 0, 0);
-    b = sealed(s.best);
+    static Search* search = new Search();
+    search->c = c;
+    search->done.fill(false);
+    b = sealed(search->run());
     return b;
 }
 
