@@ -169,7 +169,8 @@ void fnCPUWork(Table& t) {
     t.plug.fnWhoRon(t);
     if (st.bKyokuEnd) return;
 
-    // A computer player in tenpai with a closed hand always declares riichi.
+    // A computer player in tenpai with a closed hand declares riichi (always, unless it plays
+    // strong and judges a quiet hand better).
     if (st.bTenpai[p] && !st.bReach[p] && t.plug.fnMenzenChk(t, p)) t.plug.fnCpuReach(t, p);
 
     offerCalls(t);

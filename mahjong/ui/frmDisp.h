@@ -85,6 +85,11 @@ public:
     // The client area below the menu bar (701 x 389 logical pixels).
     QWidget* client() const { return client_; }
 
+    // The caption names the opponents: "Zenvale" with the game's own players, "Zenvale（強い）"
+    // with the stronger ones.
+    void setStrongOpponents(bool strong);
+    QString caption() const;
+
 signals:
     // Mouse-down on the human's hand image k = 1..14 (enabled images only).
     void handTileDown(int k, Qt::MouseButton button);
@@ -101,11 +106,6 @@ signals:
     void closeRequested();
     // Minimised or restored (the hand window follows).
     void minimisedChanged(bool minimised);
-
-    // The caption names the opponents: "Zenvale" with the game's own players, "Zenvale（強い）"
-    // with the stronger ones.
-    void setStrongOpponents(bool strong);
-    QString caption() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

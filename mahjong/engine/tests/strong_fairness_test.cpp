@@ -14,6 +14,7 @@
 #include "screen_update.h"
 #include "strong/seat_view.h"
 #include "strong/strong_seat.h"
+#include "wall.h"
 
 namespace zenvale {
 namespace {

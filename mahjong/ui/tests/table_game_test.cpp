@@ -74,7 +74,7 @@ private slots:
             shownStrong = strong;
             return 2;
         };
-        QTest::mouseClick(setup.cmdStrength(), Qt::LeftButton);
+        setup.cmdStrength()->click();
         QVERIFY(!shownStrong);  // 標準 was the choice shown first
         QVERIFY(store.strongOpponents());
 
@@ -87,7 +87,7 @@ private slots:
 
         // Back to 標準: the next half-game has the game's own players and its plain caption.
         setup.askStrength = [](bool) { return 1; };
-        QTest::mouseClick(setup.cmdStrength(), Qt::LeftButton);
+        setup.cmdStrength()->click();
         rig.clickStart();
         for (int s = 2; s <= 4; ++s) QCOMPARE(rig.st().strength[s], Strength::standard);
         QCOMPARE(rig.disp().caption(), QStringLiteral("Zenvale"));
