@@ -199,14 +199,15 @@ void frmMain::buildControls() {
 }
 
 // The score line's places hold its longest Japanese texts; a translation may need more. Then the
-// score label grows to its longest text and the chain label moves right by as much.
+// score label grows to hold its longest text and a blank of one em, and the chain label moves
+// right by as much.
 void frmMain::fitScoreLine() {
     const QFontMetrics metrics(lblScore_->font());
     int longest = 0;
     for (int d = 1; d <= 9; ++d)
         longest = std::max(longest, metrics.horizontalAdvance(QString::fromStdString(scoreText(11111L * d, 11 * d, translated))));
-    const int extra = longest - lblScore_->contentsRect().width();
-    if (extra <= 0) return;
+    if (longest <= lblScore_->contentsRect().width()) return;
+    const int extra = longest + metrics.horizontalAdvance(QChar(0x3000)) - lblScore_->contentsRect().width();
     lblScore_->resize(lblScore_->width() + extra, lblScore_->height());
     lblRensa_->move(lblRensa_->x() + extra, lblRensa_->y());
 }

@@ -240,8 +240,9 @@ void EnglishTest::wholeGameByClicks() {
     QCOMPARE(rig.window->bestScores().rows().size(), 1u);
 }
 
-// The longest score and chain texts (five-digit score, two-digit chains) fit their labels and
-// the labels do not overlap; the labels stay on the board.
+// The longest score and chain texts (five-digit score, two-digit chains) fit their labels, with a
+// blank between the two, and the labels stay on the board; so do the status line's texts and the
+// buttons' captions.
 void EnglishTest::scoreLineFitsItsLongestEnglishTexts() {
     WindowRig rig;
     const Translate say = [](const char* s) { return QCoreApplication::translate("tessaro::text", s).toStdString(); };
@@ -253,7 +254,9 @@ void EnglishTest::scoreLineFitsItsLongestEnglishTexts() {
     for (int d = 1; d <= 9; ++d) {
         const QString line = QString::fromStdString(scoreText(11111L * d, 11 * d, say));
         const QString chain = QString::fromStdString(rensaText(11 * d, say));
-        QVERIFY2(scoreMetrics.horizontalAdvance(line) <= score->contentsRect().width(), qPrintable(line));
+        // Followed by a blank before the chain label.
+        QVERIFY2(scoreMetrics.horizontalAdvance(line + QStringLiteral("  ")) <= score->contentsRect().width(),
+                 qPrintable(line));
         QVERIFY2(rensaMetrics.horizontalAdvance(chain) <= rensa->contentsRect().width(), qPrintable(chain));
     }
     // The status line and the two buttons (a few pixels left for a button's frame).
