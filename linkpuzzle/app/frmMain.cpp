@@ -125,7 +125,6 @@ void frmMain::chooseLanguage() {
     auto settings = display::openSettings(services_.settingsPath);
     frmLanguage window(language::storedSetting(*settings), this);
     window.setModal(true);
-    QMetaObject::invokeMethod(this, &frmMain::languageWindowOpened, Qt::QueuedConnection);
     if (window.exec() == QDialog::Accepted) language::storeSetting(*settings, window.chosen());
 }
 
@@ -141,7 +140,6 @@ void frmMain::showRules() {
                        "F2 で新しいｹﾞｰﾑ、F3 でｹﾞｰﾑ番号を選べます(同じ番号はいつも同じ並びになります)。"),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("msgRules"));
-    QMetaObject::invokeMethod(this, &frmMain::rulesOpened, Qt::QueuedConnection);
     box.exec();
 }
 
