@@ -55,6 +55,8 @@ public:
 signals:
     void versionWindowOpened();
     void bestScoresOpened();
+    void languageWindowOpened();
+    void rulesOpened();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -68,6 +70,9 @@ private:
     bool clearBestScores();
     void saveBestScores();
     void buildScaleMenu(QMenu* gameMenu);
+    void fitScoreLine();
+    void chooseLanguage();
+    void showRules();
     void quitProgram();
     template <typename F>
     void act(F&& f);
