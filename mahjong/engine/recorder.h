@@ -21,7 +21,7 @@ enum class PenaltyKind { furiten, noYaku };
 enum class MeldKind { chi, pon, openKan, closedKan, addedKan };
 
 class Recorder {
-public:
+  public:
     virtual ~Recorder() = default;
 
     // A new game: names, first dealer (iStartOya) and the starting scores are set.

@@ -25,8 +25,8 @@ std::filesystem::path newLogPath(const std::filesystem::path& folder, const std:
 // One kept record as a record window lists it.
 struct LogEntry {
     std::filesystem::path path;
-    std::string date;           // the title's time text, else from the file name
-    bool damaged = false;       // the file cannot be read (error holds why)
+    std::string date;      // the title's time text, else from the file name
+    bool damaged = false;  // the file cannot be read (error holds why)
     std::string error;
     bool finished = false;
     int placing = 0;            // the human's, 0 when unknown

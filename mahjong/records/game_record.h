@@ -100,12 +100,12 @@ struct WinSheet {
     std::string otherName, lastName;  // "加符" / "ツモ点" / "計", "計"
     int other = -1, last = -1;
     std::array<std::string, 4> signs{"+", "+", "+", "="};
-    int baseFu = -1;          // iTotalKiriage
-    bool baseFixed = false;   // seven pairs' "基本点 = 50点"
-    int han = 0;              // lblHansuu
+    int baseFu = -1;              // iTotalKiriage
+    bool baseFixed = false;       // seven pairs' "基本点 = 50点"
+    int han = 0;                  // lblHansuu
     std::vector<YakuEntry> yaku;  // the grid's cells, in order
     int yakumanCount = 0;
-    std::string limit;        // lblManganName, "" below the limits
+    std::string limit;                                 // lblManganName, "" below the limits
     int dealerPays = 0, nonDealerPays = 0, total = 0;  // lblOyaBarai, lblKoBarai, lblHitoriBarai
     int lastAgariScore = -1;
     bool fuRowShown = true, baseShown = true, yakumanCaption = false;
@@ -120,8 +120,8 @@ WinSheet fromScoreSheet(const ScoreSheet& s);
 // One winner of a hand.
 struct Win {
     int winner = 0;
-    int from = 0;     // the discarder, or the winner for a self-draw
-    int paySeat = 0;  // responsibility payment: the winner when none
+    int from = 0;                  // the discarder, or the winner for a self-draw
+    int paySeat = 0;               // responsibility payment: the winner when none
     std::array<int, 4> changes{};  // point changes of this win, honba and sticks included
     std::string scoreText;         // "30符2飜2000点", "満貫8000点", "1000-2000点", "2600点∀"
     int fu = 0, han = 0;           // 0 when the text does not say
@@ -137,12 +137,12 @@ struct HandResult {
     std::vector<Win> wins;         // HandEnd::win
     std::array<int, 4> changes{};  // all point changes of the hand (the wins' summed)
     Penalty penalty = Penalty::none;
-    int offender = -1;             // the seat paying a penalty
+    int offender = -1;                          // the seat paying a penalty
     std::optional<std::array<bool, 4>> tenpai;  // seats waiting at an exhaustive draw (when known)
 };
 
 struct HandRecord {
-    int round = 0;   // 0..3 East 1..4, 4..7 South 1..4 (dealer: round mod 4)
+    int round = 0;  // 0..3 East 1..4, 4..7 South 1..4 (dealer: round mod 4)
     int honba = 0;
     int sticks = 0;  // riichi sticks on the table at the start
     std::array<int, 4> startScores{};
@@ -160,10 +160,10 @@ enum class GameStatus { finished, abandoned };
 
 struct GameRecord {
     // Standard part.
-    std::vector<std::string> title;   // ["Zenvale 0.20", "2026-12-13 09:41"]
+    std::vector<std::string> title;  // ["Zenvale 0.20", "2026-12-13 09:41"]
     std::array<std::string, 4> names;
-    std::string ruleText;             // rule.disp
-    int aka = 0;                      // rule.aka
+    std::string ruleText;  // rule.disp
+    int aka = 0;           // rule.aka
     std::vector<HandRecord> hands;
 
     // Extension ("zenvale"); hasExtension is false for foreign logs, which leave the rest default.
@@ -171,9 +171,9 @@ struct GameRecord {
     int version = kGameRecordVersion;
     int humanSeat = -1;  // record seat of the human, -1 when unknown
     GameStatus status = GameStatus::abandoned;
-    std::optional<std::array<int, 4>> finalScores;  // top bonus included (finished games)
-    int topBonus = 0;                               // paid to each top seat
-    std::optional<std::array<int, 4>> placings;     // 1..4 (ties share a place)
+    std::optional<std::array<int, 4>> finalScores;       // top bonus included (finished games)
+    int topBonus = 0;                                    // paid to each top seat
+    std::optional<std::array<int, 4>> placings;          // 1..4 (ties share a place)
     std::optional<std::array<std::string, 4>> strength;  // per seat, the opponent strength chosen
 
     bool finished() const { return status == GameStatus::finished; }

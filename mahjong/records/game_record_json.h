@@ -19,25 +19,26 @@ namespace zenvale::records {
 
 // What went wrong in a document.
 enum class RecordFault {
-    notJson,        // not JSON, or cut short
-    tooLarge,       // more bytes, entries or nesting than a log has
-    notALog,        // JSON, but no tenhou.net/6 log (no "log", wrong types at the top)
-    notFourPlayers, // a log of another number of players
-    badEntry,       // an entry of the wrong type or shape
-    badTile,        // a number that is no tile
-    fifthCopy,      // a fifth copy of a tile
-    notInHand,      // a discard or call of tiles the hand does not hold
-    impossibleCall, // a call of a tile nobody threw (or from the wrong seat)
-    turnOrder,      // takes and discards no walk from the dealer explains
-    badResult,      // a result that is not one of the known forms
-    cannotRead,     // the file cannot be opened or read
+    notJson,         // not JSON, or cut short
+    tooLarge,        // more bytes, entries or nesting than a log has
+    notALog,         // JSON, but no tenhou.net/6 log (no "log", wrong types at the top)
+    notFourPlayers,  // a log of another number of players
+    badEntry,        // an entry of the wrong type or shape
+    badTile,         // a number that is no tile
+    fifthCopy,       // a fifth copy of a tile
+    notInHand,       // a discard or call of tiles the hand does not hold
+    impossibleCall,  // a call of a tile nobody threw (or from the wrong seat)
+    turnOrder,       // takes and discards no walk from the dealer explains
+    badResult,       // a result that is not one of the known forms
+    cannotRead,      // the file cannot be opened or read
 };
 
 struct RecordError {
     RecordFault fault = RecordFault::notJson;
-    int hand = -1;       // index of the faulty hand in "log", -1 for the document as a whole
-    std::string entry;   // where: "log[2][8][5]", "name", ...
-    std::string detail;  // what, in a few words (plain source text)
+    int hand = -1;         // index of the faulty hand in "log", -1 for the document as a whole
+    std::string entry;     // where: "log[2][8][5]", "name", ...
+    std::string detail;    // what, in a few words (plain source text)
+    std::string handText;  // the faulty hand's label ("東2局 1本場") when its header can be read
     // One line for the player: the hand (round label and number) and the entry, then the detail.
     std::string message() const;
 };
@@ -57,6 +58,11 @@ inline constexpr int kMaxRecordDepth = 16;
 ReadResult readGameRecord(std::string_view json);
 // Reads a file (at most kMaxRecordBytes).
 ReadResult readGameRecordFile(const std::filesystem::path& path);
+
+// A call string ("c141315", "2727p27", "424242m42", "373737a37", "2727k2727") as a Call, or
+// nothing when it is not one; and the string of a Call.
+std::optional<Call> parseCallText(const std::string& text);
+std::string callText(const Call& call);
 
 // The document of a record (UTF-8, one line per hand).
 std::string writeGameRecord(const GameRecord& g);

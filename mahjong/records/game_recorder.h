@@ -4,7 +4,9 @@
 // record when it ends; `onHandClosed` is then called (and at the game's end and when it is given
 // up), so the owner can write the file after every hand.
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game_record.h"
@@ -13,7 +15,7 @@
 namespace zenvale::records {
 
 class GameRecorder final : public Recorder {
-public:
+  public:
     // `title` is the record's title line: program and version, then the start time text.
     explicit GameRecorder(std::vector<std::string> title = {}) : title_(std::move(title)) {}
 
@@ -40,14 +42,18 @@ public:
                    int topBonus) override;
     void gameAbandoned(const GameState& st) override;
 
-private:
+  private:
     int recordSeat(int seat) const;
-    void closeHand(const GameState& st);
+    // The hand's point changes per record seat: scores now less the scores at the deal and the
+    // riichi deposits of the hand.
+    void fillChanges(const GameState& st);
+    void closeHand();
 
     std::vector<std::string> title_;
     std::array<std::string, 5> strength_{};
     GameRecord record_;
     HandRecord hand_;
+    bool inGame_ = false;
     bool inHand_ = false;
     int startOya_ = 1;
     std::array<std::optional<TileCode>, 4> lastDraw_{};  // per record seat: the take to be thrown

@@ -18,11 +18,14 @@
 namespace zenvale::records {
 
 enum class StepKind {
-    deal,            // the hands are dealt (the state before any turn)
-    draw,            // `seat` drew `tile`
-    discard,         // `seat` threw `tile` (fromDraw: straight from the draw; riichi: declaring)
-    chi, pon, openKan,  // `seat` claimed `tile` from `from`
-    closedKan, addedKan,  // `seat` made a kan of `tile` from its hand
+    deal,     // the hands are dealt (the state before any turn)
+    draw,     // `seat` drew `tile`
+    discard,  // `seat` threw `tile` (fromDraw: straight from the draw; riichi: declaring)
+    chi,
+    pon,
+    openKan,  // `seat` claimed `tile` from `from`
+    closedKan,
+    addedKan,        // `seat` made a kan of `tile` from its hand
     win,             // `seat` won from `from` (itself for a self-draw)
     exhaustiveDraw,  // the wall ran out
     penalty,         // `seat` paid a penalty
@@ -58,28 +61,28 @@ struct Meld {
 };
 
 struct SeatState {
-    std::vector<RecordTile> hand;    // concealed tiles, sorted; the drawn tile apart while held
-    std::optional<RecordTile> drawn; // the tile just taken, not yet thrown
+    std::vector<RecordTile> hand;     // concealed tiles, sorted; the drawn tile apart while held
+    std::optional<RecordTile> drawn;  // the tile just taken, not yet thrown
     std::vector<RiverTile> river;
     std::vector<Meld> melds;
     int score = 0;
-    bool riichi = false;             // its riichi stick lies on the table
+    bool riichi = false;  // its riichi stick lies on the table
 };
 
 struct TableState {
     int round = 0, honba = 0, sticks = 0;
-    int wallLeft = 0;                 // live tiles left
-    std::vector<RecordTile> dora;     // indicators shown so far
-    std::vector<RecordTile> ura;      // shown at the end of a riichi win
+    int wallLeft = 0;              // live tiles left
+    std::vector<RecordTile> dora;  // indicators shown so far
+    std::vector<RecordTile> ura;   // shown at the end of a riichi win
     std::array<SeatState, 4> seats;
-    int turn = -1;                    // the seat whose turn it is (-1 after the end)
-    Step last;                        // the step that led here
-    bool ended = false;               // the hand's result is shown
+    int turn = -1;       // the seat whose turn it is (-1 after the end)
+    Step last;           // the step that led here
+    bool ended = false;  // the hand's result is shown
 };
 
 struct HandReplay {
-    std::vector<Step> steps;         // steps[0] is the deal
-    std::vector<TableState> states;  // states[i]: the table after steps[i]
+    std::vector<Step> steps;           // steps[0] is the deal
+    std::vector<TableState> states;    // states[i]: the table after steps[i]
     std::optional<RecordError> error;  // the walk stopped here (the steps before stay valid)
 };
 
