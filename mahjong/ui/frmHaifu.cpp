@@ -346,7 +346,8 @@ void frmHaifu::showResult() {
     } else {
         score_->hide();
     }
-    if (atGameEnd() && game_.record.finished()) {
+    // The final standings close a game read whole; a game cut short by a fault did not reach them.
+    if (atGameEnd() && game_.record.finished() && game_.damage.isEmpty()) {
         info_->sync(haifu::finalStandings(game_.record));
         info_->show();
     } else {

@@ -156,7 +156,7 @@ frmHaifu* frmMain::haifuWindow() {
 
 void frmMain::cmdHaifu_Click() {
     if (recordPath_.isEmpty()) return;
-    haifuWindow()->openFrom(this, haifu::logFolderBeside(recordPath_));
+    haifuWindow()->openFrom(this, records::gameLogFolder(sAppPath_));
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "haifu_game.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "game_record_json.h"
 
 namespace zenvale::haifu {
@@ -15,10 +12,11 @@ OpenedGame walkRecord(records::GameRecord record, const std::optional<records::R
     for (int i = 0; i < static_cast<int>(game.record.hands.size()); ++i) {
         records::HandReplay replay = records::replayHand(game.record, i);
         const bool faulty = replay.error.has_value();
+        const bool walked = !replay.states.empty();
         if (faulty && game.damage.isEmpty()) game.damage = QString::fromStdString(replay.error->message());
         // A hand that stops early still shows the steps before its fault.
-        if (!replay.states.empty()) game.hands.push_back(std::move(replay));
-        if (faulty || replay.states.empty()) break;
+        if (walked) game.hands.push_back(std::move(replay));
+        if (faulty || !walked) break;
     }
     game.record.hands.resize(game.hands.size());
     return game;
@@ -27,10 +25,6 @@ OpenedGame walkRecord(records::GameRecord record, const std::optional<records::R
 OpenedGame openRecord(const QString& path) {
     records::ReadResult read = records::readGameRecordFile(std::filesystem::path(path.toStdString()));
     return walkRecord(std::move(read.record), read.error);
-}
-
-QString logFolderBeside(const QString& recordFile) {
-    return QDir(QFileInfo(recordFile).absolutePath()).filePath(QStringLiteral("logs"));
 }
 
 }  // namespace zenvale::haifu

@@ -29,7 +29,4 @@ OpenedGame openRecord(const QString& path);
 // Walks a record already read (`fault`: the reader's error, if any).
 OpenedGame walkRecord(records::GameRecord record, const std::optional<records::RecordError>& fault);
 
-// The folder of the kept records beside the personal record file.
-QString logFolderBeside(const QString& recordFile);
-
 }  // namespace zenvale::haifu

@@ -412,6 +412,9 @@ private slots:
         rig.openList();
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&rig.w, &enter);
+        QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&rig.w, &drop);
         QVERIFY(!rig.w.showingList());
@@ -433,7 +436,7 @@ private slots:
         QVERIFY(title.cmdHaifu()->geometry().top() > title.cmdQuit()->geometry().bottom());
         QVERIFY(title.rect().contains(title.cmdHaifu()->geometry()));
 
-        const QString logs = haifu::logFolderBeside(title.recordPath());
+        const QString logs = records::gameLogFolder(title.sAppPath());
         QDir().mkpath(logs);
         keep(finishedGame(), QDir(logs), QStringLiteral("20261213-094112"));
         QTest::mouseClick(title.cmdHaifu(), Qt::LeftButton);
