@@ -12,7 +12,7 @@ PACKAGES="
   fonts-ipafont-gothic fontconfig
   xvfb xauth
   clang-format valgrind python3
-  desktop-file-utils appstream man-db dpkg-dev file
+  desktop-file-utils appstream man-db dpkg-dev file lintian
 "
 
 missing=""
