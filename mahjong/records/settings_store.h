@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user settings store: application "Zenvale", section "System". It keeps the player's
-// name ("PlayerName"), the display scale ("Scale", a percentage) and the opponents' strength
+// name ("PlayerName"), the display scale ("Scale", a percentage), the language of the
+// windows ("Language": "ja", "en", or none to follow the desktop) and the opponents' strength
 // ("Strength": "standard" or "strong"). On Linux the store is
 // ~/.config/Zenvale/Zenvale.conf; tests give a file of their own.
 
@@ -31,6 +32,11 @@ public:
     // The stored scale when it is one of kScalePercents, else 0 (none chosen yet).
     int scalePercent() const;
     void setScalePercent(int percent);
+
+    // The stored language code, or the empty text when the desktop decides; setting the empty
+    // text removes the choice.
+    QString language() const;
+    void setLanguage(const QString& code);
 
     // The computer players chosen as the stronger ones; anything but "strong" stored reads as
     // the standard players.

@@ -193,9 +193,9 @@ private slots:
         GameState st;
         frmSetup menu(st, store);
         QCOMPARE(menu.cmdStrength()->text(), QStringLiteral("相手の強さ"));
-        // The button lies in the menu's free top, clear of the other buttons.
+        // The button lies inside the menu, clear of the other buttons.
         for (QWidget* other : {static_cast<QWidget*>(menu.cmdPlayerNameSet()), static_cast<QWidget*>(menu.cmdScale()),
-                               static_cast<QWidget*>(menu.cmdOk())})
+                               static_cast<QWidget*>(menu.cmdLanguage()), static_cast<QWidget*>(menu.cmdOk())})
             QVERIFY(!menu.cmdStrength()->geometry().intersects(other->geometry()));
         QVERIFY(menu.rect().contains(menu.cmdStrength()->geometry()));
         QVERIFY(!store.strongOpponents());  // nothing stored: the game's own players
