@@ -4,6 +4,7 @@
 // there four times; the game runs from "スタート(&S)" to the final standings and back to the title.
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <QtTest>
 
 #include "frmSetup.h"
@@ -84,6 +85,11 @@ private slots:
         for (int s = 2; s <= 4; ++s) QCOMPARE(rig.st().strength[s], Strength::strong);
         QCOMPARE(rig.disp().caption(), QStringLiteral("Zenvale（強い）"));
         QVERIFY(player.questionsSeen.count(Question::discard));
+        // The game's record notes the three strong seats; the human's seat names none.
+        const auto& strength = rig.game->logWriter()->record().strength;
+        QVERIFY(strength.has_value());
+        QCOMPARE(std::count(strength->begin(), strength->end(), std::string("strong")), 3);
+        QCOMPARE(std::count(strength->begin(), strength->end(), std::string()), 1);
 
         // Back to 標準: the next half-game has the game's own players and its plain caption.
         setup.askStrength = [](bool) { return 1; };
