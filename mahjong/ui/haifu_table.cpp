@@ -7,6 +7,7 @@
 #include "screen_update.h"
 #include "seating.h"
 #include "table.h"
+#include "engine_texts.h"
 #include "texts.h"
 
 namespace zenvale::haifu {
@@ -47,8 +48,7 @@ void caption(Table& t, int s, const char* text) {
 }
 
 // The big captions and the banner of a hand's end, as the table shows them in play.
-void showEnding(Table& t, const OpenedGame& game, const records::HandRecord& hand,
-                const records::TableState& state) {
+void showEnding(Table& t, const OpenedGame& game, const records::HandRecord& hand, const records::TableState& state) {
     const auto seatOf = [&](int r) { return records::tableSeat(game.record, r); };
     const records::HandResult& result = hand.result;
     switch (result.end) {
@@ -80,10 +80,11 @@ void showEnding(Table& t, const OpenedGame& game, const records::HandRecord& han
     }
 }
 
+QString tr(const char* text) { return QCoreApplication::translate("zenvale::haifu", text); }
+
 QString tileText(const records::RecordTile& tile) {
-    QString text =
-        QString::fromUtf8(tile.code.text().data(), static_cast<qsizetype>(tile.code.text().size()));
-    return tile.red ? QCoreApplication::translate("frmHaifu", "赤%1").arg(text) : text;
+    const QString text = shownText(tile.code.text());
+    return tile.red ? tr("赤%1").arg(text) : text;
 }
 
 }  // namespace
@@ -116,9 +117,7 @@ void drawStep(Table& t, const OpenedGame& game, int handNo, int stepNo, bool all
 
     for (int i = 1; i <= kDoraPictures; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
-        sc.dora[i] = k < state.dora.size() ? uprightPicture(state.dora[k].code)
-                     : i <= 4              ? backPicture()
-                                           : TilePicture();
+        sc.dora[i] = k < state.dora.size() ? uprightPicture(state.dora[k].code) : i <= 4 ? backPicture() : TilePicture();
     }
     sc.ura.fill(TilePicture());
     sc.ryuKyokuShown = false;
@@ -141,8 +140,8 @@ void drawStep(Table& t, const OpenedGame& game, int handNo, int stepNo, bool all
 
 QString stepText(const OpenedGame& game, int handNo, int stepNo) {
     const records::Step& step = game.state(handNo, stepNo).last;
-    if (step.kind == StepKind::deal) return QCoreApplication::translate("frmHaifu", "配牌");
-    if (step.kind == StepKind::exhaustiveDraw) return QCoreApplication::translate("frmHaifu", "流局");
+    if (step.kind == StepKind::deal) return tr("配牌");
+    if (step.kind == StepKind::exhaustiveDraw) return tr("流局");
     if (step.kind == StepKind::otherDraw)
         return QString::fromStdString(game.record.hands[static_cast<std::size_t>(handNo)].result.label);
     const QString who = step.seat >= 0 && step.seat < 4
@@ -150,28 +149,17 @@ QString stepText(const OpenedGame& game, int handNo, int stepNo) {
                             : QString();
     const QString tile = tileText(step.tile);
     switch (step.kind) {
-        case StepKind::draw:
-            return QCoreApplication::translate("frmHaifu", "%1 ツモ %2").arg(who, tile);
+        case StepKind::draw: return tr("%1 ツモ %2").arg(who, tile);
         case StepKind::discard:
-            return step.riichi ? QCoreApplication::translate("frmHaifu", "%1 リーチ 打 %2").arg(who, tile)
-                               : QCoreApplication::translate("frmHaifu", "%1 打 %2").arg(who, tile);
-        case StepKind::chi:
-            return QCoreApplication::translate("frmHaifu", "%1 チー %2").arg(who, tile);
-        case StepKind::pon:
-            return QCoreApplication::translate("frmHaifu", "%1 ポン %2").arg(who, tile);
-        case StepKind::openKan:
-            return QCoreApplication::translate("frmHaifu", "%1 大明槓 %2").arg(who, tile);
-        case StepKind::closedKan:
-            return QCoreApplication::translate("frmHaifu", "%1 暗槓 %2").arg(who, tile);
-        case StepKind::addedKan:
-            return QCoreApplication::translate("frmHaifu", "%1 加槓 %2").arg(who, tile);
-        case StepKind::win:
-            return step.from == step.seat ? QCoreApplication::translate("frmHaifu", "%1 ツモ和了").arg(who)
-                                          : QCoreApplication::translate("frmHaifu", "%1 ロン").arg(who);
-        case StepKind::penalty:
-            return QCoreApplication::translate("frmHaifu", "%1 罰符").arg(who);
-        default:
-            return QString();
+            return step.riichi ? tr("%1 リーチ 打 %2").arg(who, tile) : tr("%1 打 %2").arg(who, tile);
+        case StepKind::chi: return tr("%1 チー %2").arg(who, tile);
+        case StepKind::pon: return tr("%1 ポン %2").arg(who, tile);
+        case StepKind::openKan: return tr("%1 大明槓 %2").arg(who, tile);
+        case StepKind::closedKan: return tr("%1 暗槓 %2").arg(who, tile);
+        case StepKind::addedKan: return tr("%1 加槓 %2").arg(who, tile);
+        case StepKind::win: return step.from == step.seat ? tr("%1 ツモ和了").arg(who) : tr("%1 ロン").arg(who);
+        case StepKind::penalty: return tr("%1 罰符").arg(who);
+        default: return QString();
     }
 }
 
