@@ -240,6 +240,39 @@ class RecordWindowTest : public QObject {
         QCOMPARE(meldPictures(d, seat), meldsBefore);
     }
 
+    void redFivesOfALogFromElsewhereCarryARedDot() {
+        records::GameRecord g = finishedGame();
+        g.aka = 1;
+        // Every five dealt in the first hand turns red, as another program's log may have it.
+        for (auto& dealt : g.hands[0].dealt)
+            for (records::RecordTile& t : dealt) t.red = t.code.isSuited() && t.code.number() == 5;
+        Rig rig;
+        const QString path = rig.folder().filePath(QStringLiteral("aka.json"));
+        writeFile(path, QByteArray::fromStdString(records::writeGameRecord(g)));
+        rig.openList();
+        QVERIFY(rig.w.openFile(path));
+        QVERIFY(rig.problems.isEmpty());
+        std::vector<QRect> want;
+        const records::TableState& deal = rig.w.game().state(0, 0);
+        for (int r = 0; r < 4; ++r) {
+            const auto& hand = deal.seats[static_cast<std::size_t>(r)].hand;
+            const frmDisp::Seat& band = rig.w.table()->seat(records::tableSeat(rig.w.game().record, r));
+            for (std::size_t k = 0; k < hand.size(); ++k)
+                if (hand[k].red) want.push_back(band.imgTehai[k + 1]->geometry());
+        }
+        QVERIFY(!want.empty());
+        std::vector<QRect> shown = marksOf(rig.w)->red();
+        const auto byPlace = [](const QRect& a, const QRect& b) {
+            return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
+        };
+        std::sort(want.begin(), want.end(), byPlace);
+        std::sort(shown.begin(), shown.end(), byPlace);
+        QCOMPARE(shown, want);
+        // A hand of our own has none.
+        rig.w.jumpToHand(1);
+        QVERIFY(marksOf(rig.w)->red().empty());
+    }
+
     void handJumpsByKeysAndByTheHandList() {
         Rig rig;
         const QString path = keep(finishedGame(), rig.folder(), QStringLiteral("20261213-094112"));
