@@ -9,7 +9,7 @@ PACKAGES="
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-ipafont-gothic fontconfig
-  xvfb xauth
+  xvfb xauth openbox wmctrl x11-utils
   clang-format valgrind python3
   desktop-file-utils appstream man-db dpkg-dev file
 "
