@@ -30,7 +30,7 @@ struct WindowServices {
     bool runTimer = true;
     // The best-scores file; empty for the one in the player's data folder.
     QString bestScoresPath = {};
-    // The settings file (the display scale); empty for the player's settings.
+    // The settings file (the display scale, the language); empty for the player's settings.
     QString settingsPath = {};
     // The screen's free area against which the scale menu marks the scales that do not fit;
     // empty for the one measured at start.
@@ -71,6 +71,9 @@ private:
     bool clearBestScores();
     void saveBestScores();
     void buildScaleMenu(QMenu* gameMenu);
+    void fitScoreLine();
+    void chooseLanguage();
+    void showRules();
     void quitProgram();
     template <typename F>
     void act(F&& f);
