@@ -32,9 +32,6 @@ bool scaleFitsScreen(QSize window, int percent, QSize available);
 // below it that fits (100 when none does). An unknown screen (empty size) keeps the choice.
 int scaleForScreen(QSize window, int stored, QSize available);
 
-// Appended to a scale in the menu when the window would not fit this screen at that scale.
-inline const QString kTooLargeMark = QStringLiteral(" （この画面に収まりません）");
-
 // The free area of the screen measured at start (screen pixels); empty when the environment set
 // the scale.
 QSize startAvailableScreen();

@@ -145,7 +145,8 @@ void frmMain::buildScaleMenu(QMenu* gameMenu) {
         services_.availableScreen.isEmpty() ? display::startAvailableScreen() : services_.availableScreen;
     for (int percent : display::kScales) {
         const bool tooLarge = !screen.isEmpty() && !display::scaleFitsScreen(display::kWindowSize, percent, screen);
-        QAction* a = menu->addAction(QStringLiteral("%1%").arg(percent) + (tooLarge ? display::kTooLargeMark : QString()));
+        QAction* a = menu->addAction(QStringLiteral("%1%").arg(percent) +
+                                     (tooLarge ? QLatin1Char(' ') + tr("（この画面に収まりません）") : QString()));
         a->setObjectName(QStringLiteral("mnuScale%1").arg(percent));
         a->setCheckable(true);
         a->setChecked(percent == kept);

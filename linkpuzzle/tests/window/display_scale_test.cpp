@@ -83,7 +83,7 @@ void DisplayScaleTest::menuMarksTheScalesTooLargeForTheScreen() {
     QStringList entries;
     for (int percent : display::kScales)
         entries << window.findChild<QAction*>(QStringLiteral("mnuScale%1").arg(percent))->text();
-    const QString mark = display::kTooLargeMark;
+    const QString mark = QStringLiteral(" （この画面に収まりません）");
     QCOMPARE(entries, QStringList({"100%", "150%", "200%" + mark, "250%" + mark, "300%" + mark}));
 }
 
