@@ -41,8 +41,8 @@ class TessaroSmallScreenTest : public QObject {
             const QAction* a = rig.action(qPrintable(QStringLiteral("mnuScale%1").arg(percent)));
             QVERIFY(a);
             const bool fits = display::scaleFitsScreen(display::kWindowSize, percent, screen);
-            QCOMPARE(a->text(),
-                     QStringLiteral("%1%").arg(percent) + (fits ? QString() : display::kTooLargeMark));
+            const QString plain = QStringLiteral("%1%").arg(percent);
+            QCOMPARE(a->text(), fits ? plain : plain + QStringLiteral(" （この画面に収まりません）"));
             marked += fits ? 0 : 1;
         }
         QVERIFY(marked > 0);  // the kept 300 % among them

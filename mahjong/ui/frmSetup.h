@@ -68,7 +68,7 @@ int askScalePercent(QWidget* parent, const QString& question, int current);
 // Its dialog, built but not shown (for pictures of it), with the marks for a screen whose free
 // area is `available` (none for an empty size).
 std::unique_ptr<QInputDialog> makeScaleDialog(QWidget* parent, const QString& question, int current,
-                                              QSize available);
+                                              QSize available = {});
 
 // The modal language question of the settings menu: 日本語, English, or the desktop's language.
 std::optional<QString> askLanguageCode(QWidget* parent, const QString& current);
