@@ -7,6 +7,7 @@
 #include "screen_update.h"
 #include "seating.h"
 #include "table.h"
+#include "engine_texts.h"
 #include "texts.h"
 
 namespace zenvale::haifu {
@@ -60,9 +61,13 @@ void showEnding(Table& t, const OpenedGame& game, const records::HandRecord& han
                 t.screen.ura[i + 1] = uprightPicture(state.ura[i].code);
             return;
         case records::HandEnd::exhaustiveDraw:
-            t.screen.ryuKyokuShown = true;
-            if (result.tenpai)
-                for (int r = 0; r < 4; ++r) caption(t, seatOf(r), (*result.tenpai)[r] ? text::kTenpai : text::kNoten);
+            // As in play: the banner gives way to the tenpai captions; a log that does not say who
+            // was waiting keeps the banner.
+            if (!result.tenpai) {
+                t.screen.ryuKyokuShown = true;
+                return;
+            }
+            for (int r = 0; r < 4; ++r) caption(t, seatOf(r), (*result.tenpai)[r] ? text::kTenpai : text::kNoten);
             return;
         case records::HandEnd::penalty:
             if (result.offender >= 0)
@@ -75,10 +80,10 @@ void showEnding(Table& t, const OpenedGame& game, const records::HandRecord& han
     }
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("frmHaifu", text); }
+QString tr(const char* text) { return QCoreApplication::translate("zenvale::haifu", text); }
 
 QString tileText(const records::RecordTile& tile) {
-    QString text = QString::fromUtf8(tile.code.text().data(), static_cast<qsizetype>(tile.code.text().size()));
+    const QString text = shownText(tile.code.text());
     return tile.red ? tr("赤%1").arg(text) : text;
 }
 

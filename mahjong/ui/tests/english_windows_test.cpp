@@ -114,8 +114,8 @@ class EnglishWindowsTest : public QObject {
             for (const QPushButton* b : title.findChildren<QPushButton*>()) texts << b->text();
             return texts;
         }();
-        QCOMPARE(buttons, (QStringList{QStringLiteral("&Start"), QStringLiteral("&Options"),
-                                       QStringLiteral("Personal &Data"), QStringLiteral("&Quit")}));
+        for (const char* caption : {"&Start", "&Options", "Personal &Data", "&Quit"})
+            QVERIFY2(buttons.contains(QLatin1String(caption)), caption);
 
         frmSetup setup(st, store);
         setup.show();

@@ -375,6 +375,18 @@
         <source>国士無双</source>
         <translation>Kokushi Musou</translation>
     </message>
+    <message>
+        <source>白</source>
+        <translation>White dragon</translation>
+    </message>
+    <message>
+        <source>發</source>
+        <translation>Green dragon</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Red dragon</translation>
+    </message>
 </context>
 <context>
     <name>zenvale::DisplayScale</name>
@@ -404,6 +416,14 @@ It is used from the next start on.</translation>
     <message>
         <source>現在の対戦を放棄して、%1を終了しますか？</source>
         <translation>Abandon the current game and quit %1?</translation>
+    </message>
+    <message>
+        <source>牌譜を保存できませんでした。
+%1
+%2</source>
+        <translation>The game record could not be saved.
+%1
+%2</translation>
     </message>
 </context>
 <context>
@@ -593,6 +613,183 @@ It is used for your personal record.</translation>
     </message>
 </context>
 <context>
+    <name>zenvale::frmHaifu</name>
+    <message>
+        <source>牌譜</source>
+        <translation>Game Records</translation>
+    </message>
+    <message>
+        <source>牌譜を開く</source>
+        <translation>Open a Game Record</translation>
+    </message>
+    <message>
+        <source>牌譜 (*.json);;すべてのファイル (*)</source>
+        <translation>Game records (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>牌譜 (*.json)</source>
+        <translation>Game records (*.json)</translation>
+    </message>
+    <message>
+        <source>保存された半荘（新しい順）</source>
+        <translation>Saved half-games (newest first)</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>順位</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>持ち点</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>局数</source>
+        <translation>Hands</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>ファイルを開く(&amp;F)...</source>
+        <translation>Open &amp;File...</translation>
+    </message>
+    <message>
+        <source>戻る(&amp;B)</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>最初へ (Home)</source>
+        <translation>First (Home)</translation>
+    </message>
+    <message>
+        <source>前の局 (↑)</source>
+        <translation>Previous hand (↑)</translation>
+    </message>
+    <message>
+        <source>一つ戻る (←)</source>
+        <translation>Step back (←)</translation>
+    </message>
+    <message>
+        <source>一つ進む (→)</source>
+        <translation>Step forward (→)</translation>
+    </message>
+    <message>
+        <source>次の局 (↓)</source>
+        <translation>Next hand (↓)</translation>
+    </message>
+    <message>
+        <source>最後へ (End)</source>
+        <translation>Last (End)</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>自動で進める (Space)</source>
+        <translation>Play on by itself (Space)</translation>
+    </message>
+    <message>
+        <source>ゆっくり</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>速い</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>全員の手牌</source>
+        <translation>All hands</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>牌譜をJSONでクリップボードへ</source>
+        <translation>Copy the game record to the clipboard as JSON</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>牌譜をJSONファイルに保存</source>
+        <translation>Save the game record as a JSON file</translation>
+    </message>
+    <message>
+        <source>一覧へ</source>
+        <translation>To the List</translation>
+    </message>
+    <message>
+        <source>保存された半荘の一覧に戻る (Esc)</source>
+        <translation>Back to the list of saved half-games (Esc)</translation>
+    </message>
+    <message>
+        <source>破損: %1</source>
+        <translation>Damaged: %1</translation>
+    </message>
+    <message>
+        <source>%1位</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>終局</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Abandoned</translation>
+    </message>
+    <message>
+        <source>牌譜を開けませんでした。
+%1
+%2</source>
+        <translation>The game record could not be opened.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>牌譜の途中に誤りがあります。その前までを表示します。
+%1</source>
+        <translation>The game record has an error partway; it is shown up to there.
+%1</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>牌譜を保存できませんでした。
+%1
+%2</source>
+        <translation>The game record could not be saved.
+%1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>zenvale::frmHand</name>
     <message>
         <source>牌の整列</source>
@@ -647,6 +844,10 @@ It is used for your personal record.</translation>
     <message>
         <source>確認</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>牌譜(&amp;P)</source>
+        <translation>Game &amp;Records</translation>
     </message>
 </context>
 <context>
@@ -712,6 +913,153 @@ It is used from the next start on.
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ情報</source>
         <translation>About Zenvale</translation>
+    </message>
+</context>
+<context>
+    <name>zenvale::haifu</name>
+    <message>
+        <source>%1(役満)</source>
+        <translation>%1 (yakuman)</translation>
+    </message>
+    <message>
+        <source>%1(%2飜)</source>
+        <translation>%1 (%2 han)</translation>
+    </message>
+    <message>
+        <source>%1 ツモ</source>
+        <translation>%1 tsumo</translation>
+    </message>
+    <message>
+        <source>%1 ロン（放銃 %2）</source>
+        <translation>%1 ron (dealt in by %2)</translation>
+    </message>
+    <message>
+        <source>東</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>南</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>%1%2局 %3本場</source>
+        <translation>%1 %2, %3 honba</translation>
+    </message>
+    <message>
+        <source>流局</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>流局  聴牌: %1  不聴: %2</source>
+        <translation>Draw  tenpai: %1  noten: %2</translation>
+    </message>
+    <message>
+        <source>罰符  %1: %2</source>
+        <translation>Penalty  %1: %2</translation>
+    </message>
+    <message>
+        <source>振り聴のロン</source>
+        <translation>ron in furiten</translation>
+    </message>
+    <message>
+        <source>役なしの和了</source>
+        <translation>win without yaku</translation>
+    </message>
+    <message>
+        <source>流局  %1</source>
+        <translation>Draw  %1</translation>
+    </message>
+    <message>
+        <source>赤%1</source>
+        <translation>red %1</translation>
+    </message>
+    <message>
+        <source>配牌</source>
+        <translation>Deal</translation>
+    </message>
+    <message>
+        <source>%1 ツモ %2</source>
+        <translation>%1 draws %2</translation>
+    </message>
+    <message>
+        <source>%1 リーチ 打 %2</source>
+        <translation>%1 riichi, discards %2</translation>
+    </message>
+    <message>
+        <source>%1 打 %2</source>
+        <translation>%1 discards %2</translation>
+    </message>
+    <message>
+        <source>%1 チー %2</source>
+        <translation>%1 chi %2</translation>
+    </message>
+    <message>
+        <source>%1 ポン %2</source>
+        <translation>%1 pon %2</translation>
+    </message>
+    <message>
+        <source>%1 大明槓 %2</source>
+        <translation>%1 open kan %2</translation>
+    </message>
+    <message>
+        <source>%1 暗槓 %2</source>
+        <translation>%1 concealed kan %2</translation>
+    </message>
+    <message>
+        <source>%1 加槓 %2</source>
+        <translation>%1 added kan %2</translation>
+    </message>
+    <message>
+        <source>%1 ツモ和了</source>
+        <translation>%1 wins by tsumo</translation>
+    </message>
+    <message>
+        <source>%1 ロン</source>
+        <translation>%1 ron</translation>
+    </message>
+    <message>
+        <source>%1 罰符</source>
+        <translation>%1 penalty</translation>
+    </message>
+    <message>
+        <source>三倍満</source>
+        <translation>Sanbaiman</translation>
+    </message>
+    <message>
+        <source>倍満</source>
+        <translation>Baiman</translation>
+    </message>
+    <message>
+        <source>跳満</source>
+        <translation>Haneman</translation>
+    </message>
+    <message>
+        <source>満貫</source>
+        <translation>Mangan</translation>
+    </message>
+    <message>
+        <source>役満</source>
+        <translation>Yakuman</translation>
+    </message>
+    <message>
+        <source>符</source>
+        <translation> fu </translation>
+    </message>
+    <message>
+        <source>飜</source>
+        <translation> han </translation>
+    </message>
+    <message>
+        <source>点∀</source>
+        <translation> all</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation> points</translation>
     </message>
 </context>
 </TS>
