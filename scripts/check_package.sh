@@ -15,7 +15,7 @@ fail=0
 problem() { echo "$*"; fail=1; }
 
 echo "== lintian $(basename "$deb")"
-report=$(lintian --display-level '>=info' --info --no-tag-display-limit "$deb" 2>&1) || true
+report=$(lintian --display-level '>=info' --info --tag-display-limit 0 "$deb" 2>&1) || true
 echo "$report"
 echo "$report" | grep -E '^[EW]: ' >/dev/null && problem "lintian reports errors or warnings"
 echo "$report" | grep -E '^[A-Z]: .*hardening-' >/dev/null && problem "lintian finds a program built without a hardening flag"
