@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "display_scale.h"
 #include "frmBestScores.h"
 #include "frmLanguage.h"
+#include "frmRules.h"
 #include "frmVer.h"
 #include "geometry.h"
 #include "language.h"
@@ -125,24 +125,12 @@ void frmMain::chooseLanguage() {
     auto settings = display::openSettings(services_.settingsPath);
     frmLanguage window(language::storedSetting(*settings), this);
     window.setModal(true);
-    QMetaObject::invokeMethod(this, &frmMain::languageWindowOpened, Qt::QueuedConnection);
     if (window.exec() == QDialog::Accepted) language::storeSetting(*settings, window.chosen());
 }
 
 void frmMain::showRules() {
-    QMessageBox box(QMessageBox::Information, tr("Tessaro の遊び方"),
-                    tr("同じ絵の牌を二つ選ぶと、二つを結ぶ線が三本以内の直線で引ければ、その二枚を取れます。"
-                       "線は空いた升目だけを通り、牌の並びの外側も通れます。\n\n"
-                       "取った二枚の離れ具合(列の差と行の差の和)が得点です。前の組から約四秒以内に取ると連鎖になり、"
-                       "得点に連鎖の数と一を掛けます。\n\n"
-                       "持ち時間は十分です。144枚すべてを取れば勝ちで、時間切れは GAME OVER です。"
-                       "「投了」はヒントで、取れる組を一つ示します。取れる組がなければ手詰まりです。"
-                       "「掻混」は一局に一度、残りの牌を混ぜます。\n\n"
-                       "F2 で新しいｹﾞｰﾑ、F3 でｹﾞｰﾑ番号を選べます(同じ番号はいつも同じ並びになります)。"),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("msgRules"));
-    QMetaObject::invokeMethod(this, &frmMain::rulesOpened, Qt::QueuedConnection);
-    box.exec();
+    frmRules window(this);
+    window.exec();
 }
 
 // "表示倍率": the five scales, the kept one checked; a choice is kept for the next start.

@@ -30,7 +30,7 @@ struct WindowServices {
     bool runTimer = true;
     // The best-scores file; empty for the one in the player's data folder.
     QString bestScoresPath = {};
-    // The settings file (the display scale); empty for the player's settings.
+    // The settings file (the display scale, the language); empty for the player's settings.
     QString settingsPath = {};
 };
 
@@ -55,8 +55,6 @@ public:
 signals:
     void versionWindowOpened();
     void bestScoresOpened();
-    void languageWindowOpened();
-    void rulesOpened();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

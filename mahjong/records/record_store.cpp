@@ -39,6 +39,10 @@ QString recordPath(const QString& programFolder) {
     return QDir(recordFolder(programFolder)).filePath(QString::fromLatin1(kRecordFileName));
 }
 
+QString gameLogFolder(const QString& programFolder) {
+    return QDir(recordFolder(programFolder)).filePath(QStringLiteral("logs"));
+}
+
 void fnPrivateYakuCountRead(GameState& st, const QString& path) {
     QFile file(path);
     std::string text;

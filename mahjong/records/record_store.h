@@ -19,6 +19,8 @@ bool isWritableFolder(const QString& folder);
 // installed game).
 QString recordFolder(const QString& programFolder);
 QString recordPath(const QString& programFolder);
+// The folder of the kept game records (牌譜): logs/ in the record's folder.
+QString gameLogFolder(const QString& programFolder);
 
 // Loads all counters from the file at `path`, or sets them to 0 when there is none. Creates
 // nothing. A damaged file reads as record_file.h describes.

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "frmData.h"
+#include "frmHaifu.h"
 #include "frmSetup.h"
 #include "look.h"
 #include "player_name.h"
@@ -23,13 +24,16 @@ namespace zenvale {
 
 namespace {
 constexpr int kWidth = 305;
-constexpr int kHeight = 384;
+// The four buttons of the title and, below them, the record button.
+constexpr int kHeight = 420;
 constexpr QSize kPictureSize{265, 132};
 constexpr int kButtonWidth = 185;
 constexpr int kButtonHeight = 30;
 constexpr int kButtonGap = 6;
 
-const QString kSubTitle = QStringLiteral("              四人打ち              麻雀シミュレーション");
+// Two phrases, the first with its blanks: the label breaks the line at the last blank.
+constexpr const char* kSubTitle =
+    QT_TRANSLATE_NOOP("zenvale::frmMain", "              四人打ち              麻雀シミュレーション");
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -37,7 +41,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
     setWindowIcon(QIcon(QStringLiteral(":/art/zenvale-icon.svg")));
     look::feltWindow(this, kWidth, kHeight);
 
-    lblSubTitle_ = new QLabel(kSubTitle, this);
+    const QString subTitle = tr(kSubTitle);
+    lblSubTitle_ = new QLabel(subTitle, this);
     lblSubTitle_->setFont(look::font(14.25, true));
     QPalette subtitlePalette = lblSubTitle_->palette();
     subtitlePalette.setColor(QPalette::WindowText, look::kSubtitle);
@@ -47,9 +52,9 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
     // The label is as wide as the first phrase with its blanks, so the line breaks at the blanks
     // and the second phrase stands on a line of its own.
     const QFontMetrics metrics(lblSubTitle_->font());
-    const qsizetype secondPhrase = kSubTitle.lastIndexOf(QLatin1Char(' ')) + 1;
-    const int width = std::max(metrics.horizontalAdvance(kSubTitle.left(secondPhrase)),
-                               metrics.horizontalAdvance(kSubTitle.mid(secondPhrase))) + 2;
+    const qsizetype secondPhrase = subTitle.lastIndexOf(QLatin1Char(' ')) + 1;
+    const int width = std::max(metrics.horizontalAdvance(subTitle.left(secondPhrase)),
+                               metrics.horizontalAdvance(subTitle.mid(secondPhrase))) + 2;
     lblSubTitle_->setGeometry((kWidth - width) / 2, 10, width, 56);
 
     imgTitle_ = new QLabel(this);
@@ -61,8 +66,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
     lblVersion_->setAlignment(Qt::AlignCenter);
     lblVersion_->setGeometry(20, 208, kWidth - 40, 18);
 
-    const QString captions[] = {QStringLiteral("スタート(&S)"), QStringLiteral("設定(&O)"),
-                                QStringLiteral("個人データ(&D)"), QStringLiteral("終了(&Q)")};
+    const QString captions[] = {tr("スタート(&S)"), tr("設定(&O)"), tr("個人データ(&D)"), tr("終了(&Q)")};
     QPushButton* buttons[4];
     for (int i = 0; i < 4; ++i) {
         buttons[i] = new QPushButton(captions[i], this);
@@ -70,6 +74,11 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
         buttons[i]->setGeometry((kWidth - kButtonWidth) / 2, 234 + i * (kButtonHeight + kButtonGap), kButtonWidth,
                                 kButtonHeight);
     }
+    cmdHaifu_ = new QPushButton(tr("牌譜(&P)"), this);
+    cmdHaifu_->setObjectName(QStringLiteral("cmdHaifu"));
+    cmdHaifu_->setFont(look::font(10.5));
+    cmdHaifu_->setGeometry((kWidth - kButtonWidth) / 2, 234 + 4 * (kButtonHeight + kButtonGap), kButtonWidth,
+                           kButtonHeight);
     cmdInitialize_ = buttons[0];
     cmdOption_ = buttons[1];
     cmdPrivate_ = buttons[2];
@@ -87,6 +96,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
     connect(cmdQuit_, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
     connect(cmdOption_, &QPushButton::clicked, this, &frmMain::cmdOption_Click);
     connect(cmdPrivate_, &QPushButton::clicked, this, &frmMain::cmdData_Click);
+    connect(cmdHaifu_, &QPushButton::clicked, this, &frmMain::cmdHaifu_Click);
 }
 
 frmMain::~frmMain() = default;
@@ -118,7 +128,7 @@ bool frmMain::fnProgramEnd() {
     const QString failure = records::writeRecordFile(*st_, recordPath_);
     if (failure.isEmpty()) return true;
     if (reportWriteFailure)
-        reportWriteFailure(QStringLiteral("個人データを保存できませんでした。\n%1\n%2")
+        reportWriteFailure(tr("個人データを保存できませんでした。\n%1\n%2")
                                .arg(QDir::toNativeSeparators(recordPath_), failure));
     return false;
 }
@@ -141,6 +151,16 @@ void frmMain::cmdData_Click() {
     if (st_) dataWindow()->openFrom(this, *st_);
 }
 
+frmHaifu* frmMain::haifuWindow() {
+    if (!haifu_) haifu_ = new frmHaifu(this);
+    return haifu_;
+}
+
+void frmMain::cmdHaifu_Click() {
+    if (recordPath_.isEmpty()) return;
+    haifuWindow()->openFrom(this, records::gameLogFolder(sAppPath_));
+}
+
 void frmMain::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
@@ -159,7 +179,7 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmMain::cmdQuit_Click() {
-    if (!askConfirm(kProgramTitle + QStringLiteral("を終了しますか？"), QStringLiteral("確認"))) return;
+    if (!askConfirm(tr("%1を終了しますか？").arg(kProgramTitle), tr("確認"))) return;
     fnProgramEnd();
     emit programEnded();
     // exit, not quit: quit first asks every window to close, and the game's windows refuse.

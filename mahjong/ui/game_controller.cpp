@@ -3,8 +3,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
+#include "engine_texts.h"
 #include "frmDisp.h"
 #include "frmHand.h"
 #include "frmInfo.h"
@@ -16,9 +21,23 @@
 #include "input.h"
 #include "look.h"
 #include "qt_platform.h"
+#include "record_store.h"
 #include "table_view.h"
+#include "translations.h"
 
 namespace zenvale {
+
+namespace {
+
+// The hand window's caption: the engine's own in Japanese; otherwise made again from its
+// translated parts (hand, honba, the human's seat wind), as the engine joins them.
+QString handCaption(const Screen& sc) {
+    if (uiLanguage() == Language::Japanese) return QString::fromStdString(sc.handCaption);
+    return shownText(sc.table.lblKyoku) + QStringLiteral(" ") + shownText(sc.table.lblHonba) +
+           QStringLiteral("   ") + shownText(sc.seats[1].lblHouse);
+}
+
+}  // namespace
 
 GameController::GameController(frmMain& title, Services services) : title_(title), services_(services) {
     disp_ = std::make_unique<frmDisp>();
@@ -38,6 +57,10 @@ GameController::GameController(frmMain& title, Services services) : title_(title
         frmVer version(owner);
         version.exec();
     };
+    reportLogFailure = [this](const QString& message) {
+        QWidget* owner = disp_->isVisible() ? static_cast<QWidget*>(disp_.get()) : &title_;
+        QMessageBox::warning(owner, frmMain::kProgramTitle, message);
+    };
 
     connect(title_.cmdInitialize(), &QPushButton::clicked, this, &GameController::startGame);
     connectTableWindow();
@@ -46,7 +69,30 @@ GameController::GameController(frmMain& title, Services services) : title_(title
 
 GameController::~GameController() = default;
 
-void GameController::programStart() { fnLoadIni(*table_); }
+void GameController::programStart() {
+    fnLoadIni(*table_);
+    setLogFolder(records::gameLogFolder(title_.sAppPath()));
+}
+
+void GameController::setLogFolder(const QString& folder) {
+    const std::string program = (frmMain::kProgramTitle + QLatin1Char(' ') + frmMain::kVersion).toStdString();
+    logWriter_ = std::make_unique<records::GameLogWriter>(QFile::encodeName(folder).toStdString(), program);
+    logWriter_->onWriteFailed = [this](const std::string& path, const std::string& reason) {
+        const QString message = tr("牌譜を保存できませんでした。\n%1\n%2")
+                                    .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())),
+                                         QString::fromStdString(reason));
+        if (!reportLogFailure) return;
+        if (ending_) {
+            reportLogFailure(message);  // the program is ending: now, before it is gone
+            return;
+        }
+        // Shown once the engine's step that wrote the file has returned to the event loop.
+        QTimer::singleShot(0, this, [this, message] {
+            if (reportLogFailure) reportLogFailure(message);
+        });
+    };
+    table_->recorder = logWriter_.get();
+}
 
 template <typename F>
 void GameController::enter(F&& enterEngine) {
@@ -183,11 +229,11 @@ void GameController::syncOtherWindows(Region region) {
         case Region::info: info_->sync(sc.info); break;
         case Region::scoreSheet: score_->showSheet(t.st.score); break;
         case Region::handWindow:
-            hand_->setWindowTitle(QString::fromStdString(sc.handCaption));
+            hand_->setWindowTitle(handCaption(sc));
             hand_->fnReadPai();
             break;
         case Region::handWindowRow:
-            hand_->setWindowTitle(QString::fromStdString(sc.handCaption));
+            hand_->setWindowTitle(handCaption(sc));
             hand_->fnHandPaiRiPai();
             break;
         default: break;
@@ -195,14 +241,13 @@ void GameController::syncOtherWindows(Region region) {
 }
 
 void GameController::returnToTitle() {
-    if (!askConfirm(QStringLiteral("現在の対局を放棄してタイトル画面に戻りますか？"), QStringLiteral("確認"))) return;
+    if (!askConfirm(tr("現在の対局を放棄してタイトル画面に戻りますか？"), tr("確認"))) return;
     Table& t = *table_;
     enter([&] { zenvale::returnToTitle(t); });
 }
 
 void GameController::quitFromMenu() {
-    if (!askConfirm(QStringLiteral("現在の対戦を放棄して、") + frmMain::kProgramTitle + QStringLiteral("を終了しますか？"),
-                    QStringLiteral("確認")))
+    if (!askConfirm(tr("現在の対戦を放棄して、%1を終了しますか？").arg(frmMain::kProgramTitle), tr("確認")))
         return;
     title_.fnProgramEnd();
     ending_ = true;
@@ -219,6 +264,7 @@ void GameController::closeFromWindowManager() {
     title_.fnProgramEnd();
     ending_ = true;
     Table& t = *table_;
+    if (t.recorder) t.recorder->gameAbandoned(t.st);  // the finished hands are kept, marked abandoned
     t.st.iAnswer = kAnswerNo;
     t.st.bKyokuEnd = true;
     t.st.bAbandoned = true;
@@ -227,7 +273,9 @@ void GameController::closeFromWindowManager() {
     QCoreApplication::exit(0);
 }
 
-void GameController::openHelp(const char* file) { showHelp(disp_.get(), title_.sAppPath() + QLatin1String(file)); }
+void GameController::openHelp(const char* file) {
+    showHelp(disp_.get(), title_.sAppPath() + helpFileInLanguage(QLatin1String(file)));
+}
 
 void GameController::tableMinimised(bool minimised) {
     if (minimised)

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>デスクトップの言語に合わせる</source>
-        <translation>Follow the desktop's language</translation>
+        <translation>Follow the desktop&apos;s language</translation>
     </message>
     <message>
         <source>次回の起動から有効になります。</source>
@@ -118,26 +118,6 @@
         <translation>&amp;About Tessaro</translation>
     </message>
     <message>
-        <source>Tessaro の遊び方</source>
-        <translation>Tessaro Rules</translation>
-    </message>
-    <message>
-        <source>同じ絵の牌を二つ選ぶと、二つを結ぶ線が三本以内の直線で引ければ、その二枚を取れます。線は空いた升目だけを通り、牌の並びの外側も通れます。
-
-取った二枚の離れ具合(列の差と行の差の和)が得点です。前の組から約四秒以内に取ると連鎖になり、得点に連鎖の数と一を掛けます。
-
-持ち時間は十分です。144枚すべてを取れば勝ちで、時間切れは GAME OVER です。「投了」はヒントで、取れる組を一つ示します。取れる組がなければ手詰まりです。「掻混」は一局に一度、残りの牌を混ぜます。
-
-F2 で新しいｹﾞｰﾑ、F3 でｹﾞｰﾑ番号を選べます(同じ番号はいつも同じ並びになります)。</source>
-        <translation>Pick two tiles with the same picture. If a line of at most three straight segments joins them, the two are taken. The line runs through empty cells only, around the outside of the block too.
-
-A taken pair scores its distance (columns plus rows apart). A pair taken within about four seconds of the previous one continues the chain and scores its distance times the chain length plus one.
-
-You have ten minutes. Take all 144 tiles to win; when the time runs out it is GAME OVER. Hint shows a pair that can be taken; when there is none, the game ends with no more moves. Shuffle mixes the remaining tiles, once a game.
-
-F2 deals a new game, F3 lets you choose a game number (the same number always deals the same board).</translation>
-    </message>
-    <message>
         <source>表示倍率</source>
         <translation>Window Si&amp;ze</translation>
     </message>
@@ -161,6 +141,29 @@ F2 deals a new game, F3 lets you choose a game number (the same number always de
     <message>
         <source>ﾊｲｽｺｱを保存できませんでした。</source>
         <translation>The best scores could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>tessaro::frmRules</name>
+    <message>
+        <source>Tessaro の遊び方</source>
+        <translation>Tessaro Rules</translation>
+    </message>
+    <message>
+        <source>同じ絵の牌を二つ選ぶと、二つを結ぶ線が三本以内の直線で引ければ、その二枚を取れます。線は空いた升目だけを通り、牌の並びの外側も通れます。
+
+取った二枚の離れ具合(列の差と行の差の和)が得点です。前の組から約四秒以内に取ると連鎖になり、得点に連鎖の数と一を掛けます。
+
+持ち時間は十分です。144枚すべてを取れば勝ちで、時間切れは GAME OVER です。「投了」はヒントで、取れる組を一つ示します。取れる組がなければ手詰まりです。「掻混」は一局に一度、残りの牌を混ぜます。
+
+F2 で新しいｹﾞｰﾑ、F3 でｹﾞｰﾑ番号を選べます(同じ番号はいつも同じ並びになります)。</source>
+        <translation>Pick two tiles with the same picture. If a line of at most three straight segments joins them, the two are taken. The line runs through empty cells only, around the outside of the block too.
+
+A taken pair scores its distance (columns plus rows apart). A pair taken within about four seconds of the previous one continues the chain and scores its distance times the chain length plus one.
+
+You have ten minutes. Take all 144 tiles to win; when the time runs out it is GAME OVER. Hint shows a pair that can be taken; when there is none, the game ends with no more moves. Shuffle mixes the remaining tiles, once a game.
+
+F2 deals a new game, F3 lets you choose a game number (the same number always deals the same board).</translation>
     </message>
 </context>
 <context>

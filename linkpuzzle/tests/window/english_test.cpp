@@ -2,8 +2,8 @@
 // Tessaro in English: with the English translations installed, every window offscreen — the main
 // window in each state, its menus, the version, best-scores, language, rules and game-number
 // windows, the confirmation and the error message — shows no Japanese character (the tile
-// pictures aside); a whole game played by clicks reads in English; the longest English score
-// line fits its place.
+// pictures aside) and no one-line text wider than its label or button; a whole game played by
+// clicks reads in English; the longest English score line fits its place.
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -33,13 +33,33 @@ bool isJapanese(QChar c) {
 // Named in both languages on purpose: the language entry, and Japanese in its own name.
 const QStringList kBilingual = {QStringLiteral("言語 / &Language..."), QStringLiteral("日本語")};
 
+// The one-line texts seen wider than their labels or buttons, with the window they were seen in.
+QStringList g_cut;
+
+void noteIfCut(QWidget* window, QWidget* w, QString text, int room) {
+    text.remove(QChar('&'));
+    if (text.contains(QChar('\n')) || QFontMetrics(w->font()).horizontalAdvance(text) <= room) return;
+    g_cut << QStringLiteral("%1: %2 is %3 wide in %4")
+                 .arg(window->objectName(), text)
+                 .arg(QFontMetrics(w->font()).horizontalAdvance(text))
+                 .arg(room);
+}
+
 // The texts a window shows: its caption, its visible labels and buttons, its menus' entries.
+// A one-line label or push button too narrow for its text is noted in g_cut on the way (a
+// button keeps a few pixels for its frame).
 QStringList shownTexts(QWidget* w) {
     QStringList texts{w->windowTitle()};
-    for (auto* l : w->findChildren<QLabel*>())
-        if (l->isVisibleTo(w)) texts << l->text();
-    for (auto* b : w->findChildren<QAbstractButton*>())
-        if (b->isVisibleTo(w)) texts << b->text();
+    for (auto* l : w->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(w)) continue;
+        texts << l->text();
+        if (!l->wordWrap()) noteIfCut(w, l, l->text(), l->contentsRect().width());
+    }
+    for (auto* b : w->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(w)) continue;
+        texts << b->text();
+        if (qobject_cast<QPushButton*>(b)) noteIfCut(w, b, b->text(), b->width() - 8);
+    }
     for (auto* m : w->findChildren<QMenu*>()) {
         texts << m->title();
         for (auto* a : m->actions()) texts << a->text();
@@ -88,6 +108,7 @@ public:
 class EnglishTest : public QObject {
     Q_OBJECT
 private slots:
+    void init() { g_cut.clear(); }
     void mainWindowAndItsWindowsShowNoJapanese();
     void messagesAndPhrasesShowNoJapanese();
     void wholeGameByClicks();
@@ -162,6 +183,7 @@ void EnglishTest::mainWindowAndItsWindowsShowNoJapanese() {
     QCOMPARE(rig.text("lblOK"), QStringLiteral("No more moves"));
     found << japaneseIn(shownTexts(rig.window.get()), QStringLiteral("stuck"));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QChar('\n'))));
+    QVERIFY2(g_cut.isEmpty(), qPrintable(g_cut.join(QChar('\n'))));
 }
 
 // What the game says through the dialogs, and the phrases behind the tiles.
@@ -194,6 +216,7 @@ void EnglishTest::messagesAndPhrasesShowNoJapanese() {
         found << japaneseIn({shown}, QStringLiteral("phrase"));
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QChar('\n'))));
+    QVERIFY2(g_cut.isEmpty(), qPrintable(g_cut.join(QChar('\n'))));
 }
 
 // Game 1 chosen in the number dialog, then every pair the hint search finds clicked away, all in
@@ -238,6 +261,7 @@ void EnglishTest::wholeGameByClicks() {
     for (const char* header : {"Rank", "Score", "Best chain", "Time left", "Game no.", "Date"})
         QVERIFY2(bestScores.contains(QString::fromLatin1(header)), header);
     QCOMPARE(rig.window->bestScores().rows().size(), 1u);
+    QVERIFY2(g_cut.isEmpty(), qPrintable(g_cut.join(QChar('\n'))));
 }
 
 // The longest score and chain texts (five-digit score, two-digit chains) fit their labels, with a

@@ -21,6 +21,7 @@
 #include "player_name.h"
 #include "qt_platform.h"
 #include "settings_store.h"
+#include "shots_haifu.h"
 #include "shots_windows.h"
 #include "state.h"
 
@@ -84,11 +85,11 @@ bool shootRecordWindows(const QDir& out) {
 // The greeting at the first start, the name change and the scale question.
 bool shootNameAndScaleDialogs(const QDir& out) {
     bool ok = true;
-    const auto greeting = zenvale::makeTextDialog(nullptr, zenvale::greetingPrompt(), zenvale::kGreetingTitle,
+    const auto greeting = zenvale::makeTextDialog(nullptr, zenvale::greetingPrompt(), zenvale::greetingTitle(),
                                                   zenvale::kDefaultName);
     greeting->show();
     ok &= save(greeting.get(), out, QStringLiteral("zenvale-greeting"));
-    const auto change = zenvale::makeTextDialog(nullptr, zenvale::kNameChangePrompt, zenvale::kNameChangeTitle,
+    const auto change = zenvale::makeTextDialog(nullptr, zenvale::nameChangePrompt(), zenvale::nameChangeTitle(),
                                                 QStringLiteral("山田太郎"));
     change->show();
     ok &= save(change.get(), out, QStringLiteral("zenvale-name-change"));
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     ok &= shootRecordWindows(out);
     ok &= shootNameAndScaleDialogs(out);
     ok &= shootWindowsAroundTheTable([&out](QWidget* w, const QString& name) { return save(w, out, name); });
+    ok &= shootRecordWindow([&out](QWidget* w, const QString& name) { return save(w, out, name); });
 
     if (!twice) ok &= shootAtTwiceTheScale(argv[1]);
     return ok ? 0 : 1;
