@@ -7,6 +7,7 @@
 #include "look.h"
 #include "table.h"
 #include "table_geometry.h"
+#include "label_button.h"
 #include "table_widgets.h"
 #include "texts.h"
 #include "twips.h"
@@ -207,6 +208,8 @@ void TableView::syncChoices() {
             img->setPicture(pic);
             setShown(img, pic.shown());
         }
+    // A row offers a combination when its first picture shows (the offered tile alone is none).
+    for (int row = 0; row < 3; ++row) setShown(w_.lblChoiceKey(row), ch.rows[static_cast<std::size_t>(row)][0].shown());
 }
 
 void TableView::syncBanner() { setShown(w_.lblRyuuKyoku(), table_->screen.ryuKyokuShown); }
