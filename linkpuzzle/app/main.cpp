@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -21,6 +20,7 @@
 #include <unistd.h>
 
 #include "board_view.h"
+#include "dialog_look.h"
 #include "display_scale.h"
 #include "frmMain.h"
 #include "qt_platform.h"
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     nameProgram();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zenvale.Tessaro"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/art/tessaro-icon.svg")));
+    app.setWindowIcon(tessaro::look::windowIcon());
 
     const Options options;
     QCommandLineParser parser;

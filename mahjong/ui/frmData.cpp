@@ -7,6 +7,7 @@
 
 #include "label_button.h"
 #include "look.h"
+#include "name_width.h"
 #include "state.h"
 #include "yaku_table.h"
 
@@ -98,7 +99,7 @@ void frmData::openFrom(QWidget* opener, const GameState& st) {
 }
 
 void frmData::fnDispDataMain(const GameState& st) {
-    setWindowTitle(QString::fromStdString(st.sPlayerName[1]) + QStringLiteral(" さんの個人データ"));
+    setWindowTitle(shortenedName(QString::fromStdString(st.sPlayerName[1])) + QStringLiteral(" さんの個人データ"));
     for (const auto& [no, label] : yakuCounts_) label->setText(QString::number(st.iYakuCount[no]));
     const int totals[7] = {st.iTotalKyoku,   st.iWinKyoku,    st.iTotalHanchan, st.iRankCount[1],
                            st.iRankCount[2], st.iRankCount[3], st.iRankCount[4]};

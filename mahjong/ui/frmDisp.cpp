@@ -48,7 +48,7 @@ TileImage* tileImage(QWidget* parent, const QRect& at) {
 frmDisp::frmDisp(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("Zenvale"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/zenvale-icon.svg")));
+    setWindowIcon(look::programIcon());
     setFocusPolicy(Qt::StrongFocus);
 
     client_ = new TableFelt(this);

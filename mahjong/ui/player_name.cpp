@@ -2,6 +2,7 @@
 #include "player_name.h"
 
 #include "frmMain.h"
+#include "name_width.h"
 
 namespace zenvale {
 
@@ -18,14 +19,15 @@ void fnPlayerNameGet(GameState& st, records::SettingsStore& store, const AskText
     const QString name = stored == kDefaultName ? QString() : stored;
     st.sPlayerName[1] = name.toStdString();
     if (!name.isEmpty()) return;
-    const QString answer = ask(greetingPrompt(), kGreetingTitle, kDefaultName);
+    const QString answer = leftByWidth(ask(greetingPrompt(), kGreetingTitle, kDefaultName), kNameWidthLimit);
     if (answer.isEmpty()) return;
     st.sPlayerName[1] = answer.toStdString();
     store.setPlayerName(answer);
 }
 
 void changePlayerName(GameState& st, records::SettingsStore& store, const AskText& ask) {
-    const QString answer = ask(kNameChangePrompt, kNameChangeTitle, QString::fromStdString(st.sPlayerName[1]));
+    const QString answer =
+        leftByWidth(ask(kNameChangePrompt, kNameChangeTitle, QString::fromStdString(st.sPlayerName[1])), kNameWidthLimit);
     if (answer.isEmpty()) return;
     st.sPlayerName[1] = answer.toStdString();
     store.setPlayerName(answer);

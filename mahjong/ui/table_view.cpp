@@ -5,6 +5,7 @@
 
 #include "frmDisp.h"
 #include "look.h"
+#include "name_width.h"
 #include "table.h"
 #include "table_geometry.h"
 #include "label_button.h"
@@ -131,7 +132,7 @@ void TableView::syncSeat(int s) {
     frmDisp::Seat& seat = w_.seat(s);
     setTextIfChanged(seat.lblOya, b.dealer ? QString::fromUtf8(text::kDealerMark) : QString());
     seat.lblHouse->setText(qs(b.lblHouse));
-    setTextIfChanged(seat.lblPlayerName, qs(st.sPlayerName[s]));
+    setFittedText(seat.lblPlayerName, qs(st.sPlayerName[s]));
     setTextIfChanged(seat.lblScore, qs(b.lblScore));
     setShown(seat.imgReach, st.bReach[s]);
     seat.lblDekaMoji->setText(qs(b.lblDekaMoji));

@@ -493,6 +493,36 @@ private slots:
         QVERIFY2(std::abs(middle - w.client()->width() / 2.0) <= 4, qPrintable(QString::number(middle)));
     }
 
+    // A stored name longer than a name may be is shortened with "…" on the table and in the
+    // standings, never running past its label; the others show whole.
+    void aLongNameIsShortenedWhereItDoesNotFit() {
+        TableRig rig(dealt({"北 北 2M 3M 4M 6P 7P 8P 3S 4S 5S 9M 9P", "1S"}));
+        const QString longName = QStringLiteral("寿限無寿限無五劫の擦り切れ海砂利水魚");
+        rig.st().sPlayerName[1] = longName.toStdString();
+        start(rig);
+        QVERIFY(rig.discardAwaited());
+        const auto fits = [](QLabel* l) {
+            return QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width();
+        };
+        QLabel* seatName = rig.disp().seat(1).lblPlayerName;
+        QVERIFY2(seatName->text().endsWith(QStringLiteral("…")), qPrintable(seatName->text()));
+        QVERIFY(longName.startsWith(seatName->text().chopped(1)));
+        QVERIFY(fits(seatName));
+        QCOMPARE(seatName->toolTip(), longName);
+        for (int s = 2; s <= 4; ++s)
+            QCOMPARE(rig.disp().seat(s).lblPlayerName->text(), QString::fromStdString(rig.st().sPlayerName[s]));
+        int shortened = 0;
+        for (int j = 1; j <= 4; ++j) {
+            auto* row = rig.info().findChild<QLabel*>(QStringLiteral("lblName%1").arg(j));
+            QVERIFY(fits(row));
+            if (row->toolTip() == longName) {
+                ++shortened;
+                QVERIFY(row->text().endsWith(QStringLiteral("…")));
+            }
+        }
+        QCOMPARE(shortened, 1);
+    }
+
     void kanChosenAmongTwoThenNDiscardsTheReplacementAndTheKanDoraShows() {
         TableRig rig(dealt({"9P 9P 9P 9P 東 東 東 東 2M 3M 4M 6S 8S", "7S 1S 6P 6P",
                             "1M 4M 7M 1P 4P 7P 1S 4S 7S 白 發 中 北", "2M 5M 8M 2P 5P 8P 2S 5S 8S 白 發 中 西",
