@@ -5,7 +5,7 @@ CMAKE  := cmake
 PREFIX ?= /usr/local
 SHOTS  := build/shots
 
-.PHONY: all deps debug release asan run run-tessaro test bench shots soak install package format clean
+.PHONY: all deps debug release asan run run-tessaro test bench shots soak install package check-package format clean
 
 all: debug
 
@@ -56,6 +56,11 @@ install: release
 package: release
 	cd build/release && cpack -G DEB
 	@ls build/release/zenvale_*.deb
+
+# Builds the package and checks it as a distribution would: lintian (no error, no warning) and the
+# hardening of every program. Kept out of `make test`: it needs the Release build and the package.
+check-package: package
+	@sh scripts/check_package.sh $$(ls -t build/release/zenvale_*.deb | head -n 1)
 
 format:
 	@find mahjong linkpuzzle tools art -name '*.cpp' -o -name '*.h' | xargs -r clang-format -i

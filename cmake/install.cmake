@@ -3,22 +3,28 @@
 # Zenvale's help files, a menu entry, icons and AppStream metadata per game, manual pages.
 # `make install PREFIX=...` and `make package` (cmake/package.cmake) both use these rules.
 include(GNUInstallDirs)
+# Folders made by the install are readable by all, whatever the umask of the one who builds.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(DIST_SOURCE ${PROJECT_SOURCE_DIR}/dist)
 set(DIST_BUILD ${PROJECT_BINARY_DIR}/dist)
-set(DIST_SCREENSHOT_URL "https://zenvale.example.org/screenshots" CACHE STRING
-    "Web folder that serves the PNG files of dist/screenshots/, as named in the AppStream files")
+# Who answers for the package: the Maintainer of the Debian package, the signature of its changelog.
+set(PACKAGE_CONTACT "The Zenvale and Tessaro developers <zenvale@example.org>")
+
+# The games go where Debian keeps games, <prefix>/games; the tools stay in <prefix>/bin.
+set(INSTALL_GAMESDIR games CACHE STRING "Folder under the prefix for the two games")
 
 # An installed Zenvale finds its help files in <program folder>/../share/zenvale, and by them knows
 # it is installed (mahjong/records/program_folders.h): its record then goes to the per-user folder.
 set(ZENVALE_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zenvale)
-if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
+if(NOT INSTALL_GAMESDIR MATCHES "^[^/]+$" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
   message(WARNING "Zenvale looks for its help files in <program folder>/../share/zenvale; "
-                  "with bindir ${CMAKE_INSTALL_BINDIR} and datadir ${CMAKE_INSTALL_DATADIR} it will not find them.")
+                  "with the games in ${INSTALL_GAMESDIR} and datadir ${CMAKE_INSTALL_DATADIR} it will not find them.")
 endif()
 
-install(TARGETS zenvale tessaro zenvale-calc zenvale-sim tessaro-cli
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS zenvale tessaro RUNTIME DESTINATION ${INSTALL_GAMESDIR})
+install(TARGETS zenvale-calc zenvale-sim tessaro-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Every help file of the source tree (the list is renewed when one is added).
 file(GLOB ZENVALE_HELP_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/mahjong/ui/help/*.hlp)
@@ -39,8 +45,7 @@ foreach(game Zenvale Tessaro)
 
   install(FILES ${DIST_SOURCE}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-  configure_file(${DIST_SOURCE}/${id}.metainfo.xml.in ${DIST_BUILD}/${id}.metainfo.xml @ONLY)
-  install(FILES ${DIST_BUILD}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${DIST_SOURCE}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
   install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${id}.svg)
   foreach(size ${DIST_ICON_SIZES})
@@ -71,6 +76,23 @@ foreach(page ${DIST_MAN_PAGES})
   list(APPEND DIST_GENERATED_FILES ${plain}.gz)
   install(FILES ${plain}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
 endforeach()
+
+# The package's documents, in Debian's place for them: the copyright file (machine-readable
+# format) and the changelog, made from CHANGELOG.md in the Debian changelog form and compressed.
+set(DIST_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/zenvale)
+install(FILES ${DIST_SOURCE}/copyright DESTINATION ${DIST_DOC_DIR})
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(changelog ${DIST_BUILD}/doc/changelog)
+add_custom_command(OUTPUT ${changelog}.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${DIST_BUILD}/doc
+  COMMAND Python3::Interpreter ${DIST_SOURCE}/debian_changelog.py
+          ${PROJECT_SOURCE_DIR}/CHANGELOG.md zenvale ${PACKAGE_CONTACT} ${changelog}
+  COMMAND gzip -9nf ${changelog}
+  DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${DIST_SOURCE}/debian_changelog.py
+  COMMENT "Changelog of the package"
+  VERBATIM)
+list(APPEND DIST_GENERATED_FILES ${changelog}.gz)
+install(FILES ${changelog}.gz DESTINATION ${DIST_DOC_DIR})
 
 add_custom_target(dist_files ALL DEPENDS ${DIST_GENERATED_FILES})
 

@@ -6,8 +6,8 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zenvale)
 set(CPACK_PACKAGE_VERSION ${ZENVALE_VERSION})
-set(CPACK_PACKAGE_VENDOR "Zenvale developers")
-set(CPACK_PACKAGE_CONTACT "Zenvale developers <zenvale@example.org>")
+set(CPACK_PACKAGE_VENDOR "The Zenvale and Tessaro developers")
+set(CPACK_PACKAGE_CONTACT "${PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "riichi mahjong and tile-link solitaire games")
 # The long description: CPack puts the summary first and indents these lines as Debian wants.
 set(CPACK_PACKAGE_DESCRIPTION
@@ -23,6 +23,8 @@ and scoring as JSON lines), zenvale-sim (headless half-games) and
 tessaro-cli (the puzzle model as JSON lines).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# Control files and folders with the modes Debian's tools give them (644 and 755), whatever the umask.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -24,27 +24,36 @@ done
 appstreamcli validate-tree --no-net --no-color "$root" >/dev/null 2>&1 ||
   problem "appstreamcli validate-tree: $(appstreamcli validate-tree --no-net --no-color "$root" 2>&1)"
 
-# What each entry must say: category, program, icon with every size, the Japanese texts.
+# What each entry must say: category, program, icon with every size, its texts in English and
+# in Japanese (the menu shows those of the desktop's language).
 check_entry() {  # id program categories
   entry="$share/applications/$1.desktop"
   for line in "Exec=$2" "Icon=$1" "Categories=$3" "Type=Application"; do
     grep -qx "$line" "$entry" || problem "$1.desktop lacks the line $line"
   done
-  for key in Name Name\\[ja\\] Comment Comment\\[ja\\]; do
+  for key in Name GenericName Comment Keywords; do
     grep -q "^$key=." "$entry" || problem "$1.desktop has no $key"
+    grep -q "^$key\\[ja\\]=." "$entry" || problem "$1.desktop has no $key[ja]"
   done
-  [ -x "$root/usr/bin/$2" ] || problem "$1.desktop starts $2, which is not installed"
+  [ -x "$root/usr/games/$2" ] || problem "$1.desktop starts $2, which is not installed in /usr/games"
   for size in 16x16 32x32 48x48 64x64 128x128 256x256 scalable; do
     ls "$share/icons/hicolor/$size/apps/$1".* >/dev/null 2>&1 || problem "no $size icon for $1"
   done
-  grep -q "<launchable type=\"desktop-id\">$1.desktop</launchable>" "$share/metainfo/$1.metainfo.xml" ||
+  info="$share/metainfo/$1.metainfo.xml"
+  grep -q "<launchable type=\"desktop-id\">$1.desktop</launchable>" "$info" ||
     problem "$1.metainfo.xml does not launch $1.desktop"
+  # The licence of the game, its developer, and its texts in English and in Japanese.
+  for line in "<project_license>GPL-3.0-or-later</project_license>" \
+              "<name>The Zenvale and Tessaro developers</name>" \
+              "<name xml:lang=\"ja\">" "<summary xml:lang=\"ja\">" "<p xml:lang=\"ja\">"; do
+    grep -qF "$line" "$info" || problem "$1.metainfo.xml lacks $line"
+  done
+  grep -q '<developer id="[^"][^"]*">' "$info" || problem "$1.metainfo.xml names no developer id"
+  # No address that leads nowhere: software centres show and fetch every one.
+  if grep -n -E '(://|@)([a-z0-9-]+\.)*example\.(org|com|net)' "$info"; then
+    problem "$1.metainfo.xml names a placeholder address"
+  fi
 }
-# Every screenshot the AppStream files name is one of the pictures kept for publishing.
-screenshots="$(cd "$(dirname "$0")/.." && pwd)/screenshots"
-for picture in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$share"/metainfo/*.metainfo.xml); do
-  [ -f "$screenshots/$picture" ] || problem "the screenshot $picture is not in dist/screenshots/"
-done
 
 check_entry org.zenvale.Zenvale zenvale "Game;BoardGame;"
 check_entry org.zenvale.Tessaro tessaro "Game;LogicGame;"

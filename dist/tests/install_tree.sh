@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # install_tree.sh <cmake> <build dir> <root> <list> [help files...]
 # Installs the build into <root>/usr and checks the tree: exactly the files of <list> plus one
-# share/zenvale/<name> per help file, programs executable, copies equal to their sources, every
-# PNG icon of the size its folder names, every manual page a sound gzip file.
+# share/zenvale/<name> per help file, programs executable, the help files where the installed
+# game looks for them, copies equal to their sources, every PNG icon of the size its folder
+# names, every compressed file as Debian keeps them, the changelog one Debian's tools read.
 set -eu
 cmake="$1" build="$2" root="$3" list="$4"
 shift 4
@@ -27,11 +28,13 @@ if ! diff -u "$expected" "$actual"; then
   problem "the installed files differ from $list (- missing, + not expected)"
 fi
 
-for program in zenvale tessaro zenvale-calc zenvale-sim tessaro-cli; do
-  [ -x "$prefix/bin/$program" ] || problem "bin/$program is not executable"
+for program in games/zenvale games/tessaro bin/zenvale-calc bin/zenvale-sim bin/tessaro-cli; do
+  [ -x "$prefix/$program" ] || problem "$program is not executable"
 done
+# The installed game looks for its help files in <program folder>/../share/zenvale.
 for help in "$@"; do
-  cmp -s "$help" "$prefix/share/zenvale/$(basename "$help")" || problem "help file $(basename "$help") differs from its source"
+  cmp -s "$help" "$prefix/games/../share/zenvale/$(basename "$help")" ||
+    problem "help file $(basename "$help") is not in games/../share/zenvale as its source"
 done
 for pair in zenvale:Zenvale tessaro:Tessaro; do
   game=${pair%%:*} id=org.zenvale.${pair#*:}
@@ -48,9 +51,24 @@ for png in "$prefix"/share/icons/hicolor/*x*/apps/*.png; do
   [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" = "89504e470d0a1a0a" ] || problem "$png is not a PNG file"
   [ "$(png_size "$png")" = "$folder" ] || problem "$png is $(png_size "$png"), not $folder"
 done
-for page in "$prefix"/share/man/man*/*.gz; do
-  gzip -t "$page" 2>/dev/null || problem "$page is not a sound gzip file"
+# Manual pages and the changelog: sound gzip files of the greatest compression, with neither
+# name nor time in the header (gzip -9n), so that every build gives the same bytes.
+for file in "$prefix"/share/man/man*/*.gz "$prefix"/share/doc/zenvale/*.gz; do
+  gzip -t "$file" 2>/dev/null || problem "$file is not a sound gzip file"
+  # Header bytes 3..8: flags (no name), time (zero), extra flags (2: greatest compression).
+  [ "$(od -An -tu1 -j3 -N6 "$file" | tr -s ' ' | sed 's/^ //')" = "0 0 0 0 0 2" ] ||
+    problem "$file is not compressed as gzip -9n does"
 done
+
+doc="$prefix/share/doc/zenvale"
+cmp -s "$src/dist/copyright" "$doc/copyright" || problem "share/doc/zenvale/copyright differs from dist/copyright"
+# The changelog is read by Debian's tools; its latest release is the one the AppStream file names.
+changelog=$(mktemp)
+zcat "$doc/changelog.gz" >"$changelog"
+latest=$(dpkg-parsechangelog -l "$changelog" -S Version 2>&1) || problem "dpkg-parsechangelog: $latest"
+rm -f "$changelog"
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/org.zenvale.Zenvale.metainfo.xml" | head -n 1)
+[ "$latest" = "$release" ] || problem "the changelog's latest release is '$latest', the AppStream file's '$release'"
 
 [ "$fail" -eq 0 ] && echo "installed tree under $prefix: as listed"
 exit "$fail"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_view.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -107,8 +108,14 @@ void BoardView::paintEvent(QPaintEvent* e) {
 
     if (dirty.intersects(geo::kBack.toAlignedRect())) {
         p.setPen(kDarkGreen);
-        p.setFont(gothic(geo::pointsToPixels(48), true, true));
-        p.drawText(geo::kBack, Qt::AlignCenter, QString::fromStdString(screen_.back));
+        const QString phrase = QString::fromStdString(screen_.back);
+        QFont font = gothic(geo::pointsToPixels(48), true, true);
+        // A phrase wider than its place (a translation) takes a smaller face and is read whole.
+        const qreal wide = QFontMetricsF(font).horizontalAdvance(phrase);
+        if (wide > geo::kBack.width())
+            font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * geo::kBack.width() / wide)));
+        p.setFont(font);
+        p.drawText(geo::kBack, Qt::AlignCenter, phrase);
     }
 
     if (dirty.intersects(timeBarArea(screen_.blueBarWidth))) {

@@ -26,8 +26,12 @@ struct Column {
     const char* header;
 };
 constexpr Column kColumnsAt[frmBestScores::kColumns] = {
-    {240, 540, "順位"},  {840, 960, "得点"},       {1860, 960, "最大連鎖"},
-    {2880, 960, "残り時間"}, {3900, 960, "ｹﾞｰﾑ番号"}, {4920, 1440, "日付"},
+    {240, 540, QT_TRANSLATE_NOOP("tessaro::frmBestScores", "順位")},
+    {840, 960, QT_TRANSLATE_NOOP("tessaro::frmBestScores", "得点")},
+    {1860, 960, QT_TRANSLATE_NOOP("tessaro::frmBestScores", "最大連鎖")},
+    {2880, 960, QT_TRANSLATE_NOOP("tessaro::frmBestScores", "残り時間")},
+    {3900, 960, QT_TRANSLATE_NOOP("tessaro::frmBestScores", "ｹﾞｰﾑ番号")},
+    {4920, 1440, QT_TRANSLATE_NOOP("tessaro::frmBestScores", "日付")},
 };
 
 const QString kWhite = QStringLiteral("color: white; background: transparent;");  // as look::textLine
@@ -54,16 +58,16 @@ frmBestScores::frmBestScores(const BestScoreTable& table, int highlighted, std::
                                    QWidget* parent)
     : QDialog(parent), clearTable_(std::move(clearTable)), highlighted_(highlighted) {
     setObjectName(QStringLiteral("frmBestScores"));
-    setWindowTitle(QStringLiteral("Tessaro の ﾊｲｽｺｱ"));
+    setWindowTitle(tr("Tessaro の ﾊｲｽｺｱ"));
     look::makeGreenDialog(this, geo::rect(0, 0, kWidth, kHeight).size());
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("imgIcon"));
     icon->setGeometry(geo::rect(240, 180, 480, 480));
     icon->setPixmap(look::programIcon(icon->width(), devicePixelRatioF()));
-    textLine(this, QStringLiteral("Tessaro  ﾊｲｽｺｱ"), geo::rect(960, 180, 5400, 330), 16, true)
+    textLine(this, tr("Tessaro  ﾊｲｽｺｱ"), geo::rect(960, 180, 5400, 330), 16, true)
         ->setObjectName(QStringLiteral("lblTitle"));
-    textLine(this, QStringLiteral("勝った対局のうち得点の高い十局"), geo::rect(960, 510, 5400, 270), 12, false)
+    textLine(this, tr("勝った対局のうち得点の高い十局"), geo::rect(960, 510, 5400, 270), 12, false)
         ->setObjectName(QStringLiteral("lblSubtitle"));
 
     // The dark band behind the game just won lies under the texts of its row.
@@ -74,7 +78,7 @@ frmBestScores::frmBestScores(const BestScoreTable& table, int highlighted, std::
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
     for (const Column& c : kColumnsAt)
-        header_.push_back(textLine(this, QString::fromUtf8(c.header), geo::rect(c.left, kHeaderTop, c.width, kRowHeight),
+        header_.push_back(textLine(this, tr(c.header), geo::rect(c.left, kHeaderTop, c.width, kRowHeight),
                                    12, true, centred));
     for (int row = 0; row < kBestScoresKept; ++row) {
         std::vector<QLabel*> line;
@@ -82,11 +86,11 @@ frmBestScores::frmBestScores(const BestScoreTable& table, int highlighted, std::
             line.push_back(textLine(this, QString(), geo::rect(c.left, rowTop(row), c.width, kRowHeight), 12, false, centred));
         cells_.push_back(line);
     }
-    empty_ = textLine(this, QStringLiteral("まだ記録がありません"),
+    empty_ = textLine(this, tr("まだ記録がありません"),
                       geo::rect(240, rowTop(3), kWidth - 480, kRowHeight * 2), 12, false, centred);
     empty_->setObjectName(QStringLiteral("lblEmpty"));
 
-    clear_ = new QPushButton(QStringLiteral("消去"), this);
+    clear_ = new QPushButton(tr("消去"), this);
     clear_->setObjectName(QStringLiteral("cmdClear"));
     clear_->setGeometry(geo::rect(1905, kButtonTop, 1095, 375));
     clear_->setAutoDefault(false);

@@ -18,8 +18,11 @@
 #include "dialog_look.h"
 #include "display_scale.h"
 #include "frmBestScores.h"
+#include "frmLanguage.h"
+#include "frmRules.h"
 #include "frmVer.h"
 #include "geometry.h"
+#include "language.h"
 
 namespace tessaro {
 
@@ -34,13 +37,17 @@ QFont gothic(double points, bool bold) {
 
 constexpr double kDefaultPoints = 9.0;
 
+// The model's texts in the language installed.
+std::string translated(const char* source) {
+    return QCoreApplication::translate("tessaro::text", source).toStdString();
+}
+
 }  // namespace
 
 frmMain::frmMain(WindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(services),
-      game_(GameServices{services.clock, services.random, services.pump, services.dialogs}, [this] {
-          sync(true);
-      }) {
+      game_(GameServices{services.clock, services.random, services.pump, services.dialogs}, [this] { sync(true); },
+            translated) {
     setObjectName(QStringLiteral("frmMain"));
     // A fixed dialog-style frame without maximise and minimise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -75,7 +82,7 @@ void frmMain::act(F&& f) {
 }
 
 void frmMain::buildMenus() {
-    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("ｹﾞｰﾑ(&G)"));
+    QMenu* gameMenu = menuBar()->addMenu(tr("ｹﾞｰﾑ(&G)"));
     gameMenu->setObjectName(QStringLiteral("mnuGame"));
     auto add = [](QMenu* menu, const char* name, const QString& text, QKeySequence key = {}) {
         QAction* a = menu->addAction(text);
@@ -83,25 +90,28 @@ void frmMain::buildMenus() {
         if (!key.isEmpty()) a->setShortcut(key);
         return a;
     };
-    mnuStart_ = add(gameMenu, "mnuStart", QStringLiteral("ｽﾀｰﾄ(&N)"), Qt::Key_F2);
-    mnuSelect_ = add(gameMenu, "mnuSelect", QStringLiteral("選択(&S)..."), Qt::Key_F3);
-    mnuReplay_ = add(gameMenu, "mnuReplay", QStringLiteral("やり直し"));
+    mnuStart_ = add(gameMenu, "mnuStart", tr("ｽﾀｰﾄ(&N)"), Qt::Key_F2);
+    mnuSelect_ = add(gameMenu, "mnuSelect", tr("選択(&S)..."), Qt::Key_F3);
+    mnuReplay_ = add(gameMenu, "mnuReplay", tr("やり直し"));
     gameMenu->addSeparator();
-    add(gameMenu, "mnuRecord", QStringLiteral("成績表(&T)"), Qt::Key_F4)->setEnabled(false);
-    add(gameMenu, "mnuOption", QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"), Qt::Key_F5)->setEnabled(false);
+    add(gameMenu, "mnuRecord", tr("成績表(&T)"), Qt::Key_F4)->setEnabled(false);
+    add(gameMenu, "mnuOption", tr("ｵﾌﾟｼｮﾝ(&O)"), Qt::Key_F5)->setEnabled(false);
     gameMenu->addSeparator();
-    add(gameMenu, "mnuUndo", QStringLiteral("元に戻す(&U)"), Qt::Key_F9)->setEnabled(false);
+    add(gameMenu, "mnuUndo", tr("元に戻す(&U)"), Qt::Key_F9)->setEnabled(false);
     gameMenu->addSeparator();
-    QAction* mnuEnd = add(gameMenu, "mnuEnd", QStringLiteral("終了(&X)"));
+    QAction* mnuEnd = add(gameMenu, "mnuEnd", tr("終了(&X)"));
     gameMenu->addSeparator();
-    QAction* mnuBestScores = add(gameMenu, "mnuBestScores", QStringLiteral("ﾊｲｽｺｱ"));
+    QAction* mnuBestScores = add(gameMenu, "mnuBestScores", tr("ﾊｲｽｺｱ"));
     buildScaleMenu(gameMenu);
+    // Named in both languages, so that a player who reads only one of them finds it.
+    QAction* mnuLanguage = add(gameMenu, "mnuLanguage", QStringLiteral("言語 / &Language..."));
 
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    QMenu* helpMenu = menuBar()->addMenu(tr("ﾍﾙﾌﾟ(&H)"));
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
-    add(helpMenu, "mnuHelpTopics", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"));  // enabled, does nothing
+    add(helpMenu, "mnuHelpTopics", tr("ﾄﾋﾟｯｸの検索(&H)"));  // enabled, does nothing
+    QAction* mnuRules = add(helpMenu, "mnuRules", tr("遊び方(&R)"));
     helpMenu->addSeparator();
-    QAction* mnuVersion = add(helpMenu, "mnuVersion", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+    QAction* mnuVersion = add(helpMenu, "mnuVersion", tr("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
 
     connect(mnuStart_, &QAction::triggered, this, [this] { act([&] { game_.menuStart(); }); });
     connect(mnuSelect_, &QAction::triggered, this, [this] { act([&] { game_.menuChoose(); }); });
@@ -109,11 +119,26 @@ void frmMain::buildMenus() {
     connect(mnuEnd, &QAction::triggered, this, &frmMain::quitProgram);
     connect(mnuBestScores, &QAction::triggered, this, [this] { showBestScores(); });
     connect(mnuVersion, &QAction::triggered, this, &frmMain::showVersionWindow);
+    connect(mnuLanguage, &QAction::triggered, this, &frmMain::chooseLanguage);
+    connect(mnuRules, &QAction::triggered, this, &frmMain::showRules);
+}
+
+// The choice is kept for the next start; the window says so.
+void frmMain::chooseLanguage() {
+    auto settings = display::openSettings(services_.settingsPath);
+    frmLanguage window(language::storedSetting(*settings), this);
+    window.setModal(true);
+    if (window.exec() == QDialog::Accepted) language::storeSetting(*settings, window.chosen());
+}
+
+void frmMain::showRules() {
+    frmRules window(this);
+    window.exec();
 }
 
 // "表示倍率": the five scales, the kept one checked; a choice is kept for the next start.
 void frmMain::buildScaleMenu(QMenu* gameMenu) {
-    QMenu* menu = gameMenu->addMenu(QStringLiteral("表示倍率"));
+    QMenu* menu = gameMenu->addMenu(tr("表示倍率"));
     menu->menuAction()->setObjectName(QStringLiteral("mnuScale"));
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
@@ -129,7 +154,7 @@ void frmMain::buildScaleMenu(QMenu* gameMenu) {
         });
     }
     menu->addSeparator();
-    menu->addAction(QStringLiteral("次回の起動から有効"))->setEnabled(false);
+    menu->addAction(tr("次回の起動から有効"))->setEnabled(false);
 }
 
 void frmMain::buildControls() {
@@ -158,9 +183,24 @@ void frmMain::buildControls() {
     };
     cmdPick_ = button("cmdPick", geo::kPick);
     cmdMix_ = button("cmdMix", geo::kMix);
-    cmdMix_->setText(QStringLiteral("掻混"));
+    cmdMix_->setText(tr("掻混"));
+    fitScoreLine();
     connect(cmdPick_, &QPushButton::clicked, this, [this] { act([&] { game_.pressPick(); }); });
     connect(cmdMix_, &QPushButton::clicked, this, [this] { act([&] { game_.pressMix(); }); });
+}
+
+// The score line's places hold its longest Japanese texts; a translation may need more. Then the
+// score label grows to hold its longest text and a blank of one em, and the chain label moves
+// right by as much.
+void frmMain::fitScoreLine() {
+    const QFontMetrics metrics(lblScore_->font());
+    int longest = 0;
+    for (int d = 1; d <= 9; ++d)
+        longest = std::max(longest, metrics.horizontalAdvance(QString::fromStdString(scoreText(11111L * d, 11 * d, translated))));
+    if (longest <= lblScore_->contentsRect().width()) return;
+    const int extra = longest + metrics.horizontalAdvance(QChar(0x3000)) - lblScore_->contentsRect().width();
+    lblScore_->resize(lblScore_->width() + extra, lblScore_->height());
+    lblRensa_->move(lblRensa_->x() + extra, lblRensa_->y());
 }
 
 void frmMain::sync(bool paintNow) {
@@ -217,7 +257,8 @@ void frmMain::showBestScores(int highlighted) {
 }
 
 bool frmMain::clearBestScores() {
-    if (!services_.dialogs.confirm("ﾊｲｽｺｱをすべて消去します。よろしいですか？", "ﾊｲｽｺｱ")) return false;
+    if (!services_.dialogs.confirm(tr("ﾊｲｽｺｱをすべて消去します。よろしいですか？").toStdString(), tr("ﾊｲｽｺｱ", "dialog title").toStdString()))
+        return false;
     bestScores_.clear();
     saveBestScores();
     return true;
@@ -228,7 +269,8 @@ void frmMain::saveBestScores() {
     QString error;
     if (writeBestScores(bestScoresPath_, bestScores_, &error) || saveFailureReported_) return;
     saveFailureReported_ = true;
-    services_.dialogs.inform("ﾊｲｽｺｱを保存できませんでした。\n" + error.toStdString(), "ﾊｲｽｺｱ");
+    services_.dialogs.inform((tr("ﾊｲｽｺｱを保存できませんでした。") + QChar('\n') + error).toStdString(),
+                             tr("ﾊｲｽｺｱ", "dialog title").toStdString());
 }
 
 void frmMain::quitProgram() {

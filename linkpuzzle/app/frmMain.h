@@ -30,7 +30,7 @@ struct WindowServices {
     bool runTimer = true;
     // The best-scores file; empty for the one in the player's data folder.
     QString bestScoresPath = {};
-    // The settings file (the display scale); empty for the player's settings.
+    // The settings file (the display scale, the language); empty for the player's settings.
     QString settingsPath = {};
 };
 
@@ -68,6 +68,9 @@ private:
     bool clearBestScores();
     void saveBestScores();
     void buildScaleMenu(QMenu* gameMenu);
+    void fitScoreLine();
+    void chooseLanguage();
+    void showRules();
     void quitProgram();
     template <typename F>
     void act(F&& f);

@@ -15,7 +15,7 @@ using look::textLine;
 
 frmVer::frmVer(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmVersion"));
-    setWindowTitle(QStringLiteral("Tessaro の ﾊﾞｰｼﾞｮﾝ情報"));
+    setWindowTitle(tr("Tessaro の ﾊﾞｰｼﾞｮﾝ情報"));
     look::makeGreenDialog(this, geo::rect(0, 0, 4035, 2685).size());
 
     auto* icon = new QLabel(this);
@@ -27,9 +27,9 @@ frmVer::frmVer(QWidget* parent) : QDialog(parent) {
         ->setObjectName(QStringLiteral("lblVersion"));
     textLine(this, QStringLiteral("Windows 2000/NT/98/95"), geo::rect(960, 600, 2900, 300), 12, false)
         ->setObjectName(QStringLiteral("lblSystem"));
-    textLine(this, QStringLiteral("制作: Tessaro 開発チーム"), geo::rect(240, 1080, 3600, 300), 12, false)
+    textLine(this, tr("制作: Tessaro 開発チーム"), geo::rect(240, 1080, 3600, 300), 12, false)
         ->setObjectName(QStringLiteral("lblCredits"));
-    textLine(this, QStringLiteral("連絡先: 同梱の README をご覧下さい"), geo::rect(240, 1410, 3600, 300), 12, false)
+    textLine(this, tr("連絡先: 同梱の README をご覧下さい"), geo::rect(240, 1410, 3600, 300), 12, false)
         ->setObjectName(QStringLiteral("lblContact"));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

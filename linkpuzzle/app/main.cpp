@@ -3,6 +3,7 @@
 //
 //   tessaro                      play
 //   tessaro --help, --version    the usual answers, without opening a window
+//   tessaro --lang ja|en         play in Japanese or English, whatever the locale and the setting
 //   tessaro --quit-after-show    print the time from process start to the first painted window
 //                                and the peak resident memory, then exit
 //   tessaro --measure-idle=N     start a game, let it run N seconds untouched, print the CPU
@@ -23,6 +24,7 @@
 #include "dialog_look.h"
 #include "display_scale.h"
 #include "frmMain.h"
+#include "language.h"
 #include "qt_platform.h"
 
 namespace {
@@ -64,6 +66,11 @@ struct Options {
     QCommandLineOption quitAfterShow{QStringLiteral("quit-after-show"),
                                      QStringLiteral("Print the start-up time and peak memory once the window is "
                                                     "painted, then exit.")};
+    QCommandLineOption lang{QStringLiteral("lang"),
+                            QStringLiteral("Play in Japanese (ja) or English (en). Without it the setting chosen in the "
+                                           "game menu decides, else the desktop's language (Japanese for a Japanese "
+                                           "locale or none, English for any other)."),
+                            QStringLiteral("ja|en")};
     QCommandLineOption measureIdle{QStringLiteral("measure-idle"),
                                    QStringLiteral("Start a game, leave it untouched for <seconds>, print the CPU time "
                                                   "used meanwhile, then exit."),
@@ -77,6 +84,7 @@ struct Options {
                            "straight lines, against a ten-minute clock."));
         parser.addHelpOption();
         parser.addVersionOption();
+        parser.addOption(lang);
         parser.addOption(quitAfterShow);
         parser.addOption(measureIdle);
     }
@@ -119,6 +127,17 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     options.describe(parser);
     parser.process(app);
+    const QString lang = parser.value(options.lang);
+    if (parser.isSet(options.lang) && !tessaro::language::fromCode(lang.toStdString())) {
+        std::fprintf(stderr, "tessaro: --lang takes ja or en, not \"%s\"\n", qPrintable(lang));
+        return 1;
+    }
+    const auto chosen = tessaro::language::choose(
+        tessaro::language::desktopLocale(),
+        tessaro::language::storedSetting(*tessaro::display::openSettings()).toStdString(), lang.toStdString());
+    if (!tessaro::language::install(app, chosen))
+        std::fprintf(stderr, "tessaro: the %s texts could not be loaded; the window speaks Japanese\n",
+                     tessaro::language::code(chosen));
     const bool quitAfterShow = parser.isSet(options.quitAfterShow);
     int idleSeconds = 0;
     if (parser.isSet(options.measureIdle)) {

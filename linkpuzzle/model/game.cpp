@@ -35,18 +35,22 @@ std::string clockText(int seconds) {
     return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
 }
 
-std::string scoreText(long total, int longestChain) {
-    std::string s = text::kScore + std::to_string(total);
-    if (longestChain > 0) s += text::kLongest + std::to_string(longestChain) + text::kChain;
+std::string scoreText(long total, int longestChain, const Translate& say) {
+    std::string s = text::withNumber(say(text::kScore), total);
+    if (longestChain > 0) s += text::withNumber(say(text::kLongest), longestChain);
     return s;
 }
 
-std::string rensaText(int chain) {
-    return chain > 0 ? std::to_string(chain) + text::kChain : std::string();
+std::string rensaText(int chain, const Translate& say) {
+    return chain > 0 ? text::withNumber(say(text::kChain), chain) : std::string();
 }
 
-TessaroGame::TessaroGame(GameServices services, std::function<void()> show)
-    : services_(services), show_(std::move(show)) {
+std::string restPaiText(int tilesLeft, const Translate& say) {
+    return text::withNumber(say(text::kRestPai), tilesLeft);
+}
+
+TessaroGame::TessaroGame(GameServices services, std::function<void()> show, Translate translate)
+    : services_(services), show_(std::move(show)), say_(std::move(translate)) {
     clearBoard(board_);
     screen_.picture.fill(kPictureBlank);
 }
@@ -59,7 +63,7 @@ void TessaroGame::load() {
     screen_.time.clear();
     screen_.message.clear();
     screen_.caption = std::string(text::kProgram) + text::kVersionSuffix;
-    screen_.pickCaption = text::kStart;
+    screen_.pickCaption = say_(text::kStart);
     screen_.mixEnabled = false;
 }
 
@@ -95,7 +99,7 @@ void TessaroGame::fnGameStart(int iRandomize) {
     s.pickEnabled = s.mixEnabled = s.replayEnabled = s.startEnabled = s.chooseEnabled = false;
 
     // The phrase is drawn before the re-seed, from the generator as it stands.
-    s.back = text::kPhrases[services_.random.below(10)];
+    s.back = say_(text::kPhrases[services_.random.below(10)]);
     s.blueBarWidth = kTimeBarWidth;
 
     iGameNo = static_cast<std::int16_t>(iRandomize);
@@ -104,7 +108,7 @@ void TessaroGame::fnGameStart(int iRandomize) {
     s.time = "00:00";
     s.message.clear();
     iRestPai = kTiles;
-    s.score = std::string(text::kScore) + "0";
+    s.score = scoreText(0, 0, say_);
     iRensa = iRensaMax = iRensaWait = iHintWait = 0;
     // The chain label goes with the chain: left standing it would show a chain the new game
     // does not have, and no tick would clear it.
@@ -112,8 +116,8 @@ void TessaroGame::fnGameStart(int iRandomize) {
     hideLines();
     lTotal = 0;
     iHintCount = 0;
-    s.pickCaption = text::kResign;
-    s.restPai = std::string(text::kRestPai) + std::to_string(iRestPai);
+    s.pickCaption = say_(text::kResign);
+    s.restPai = restPaiText(iRestPai, say_);
     s.overVisible = false;
 
     showBacksOnTileCells();
@@ -155,7 +159,7 @@ void TessaroGame::clickCell(int k) {
     Screen& s = screen_;
     if (!s.selection.visible) {
         if (!isTile(board_.iBoard[k])) return;
-        s.message = text::kWhichOne;
+        s.message = say_(text::kWhichOne);
         s.selection = {true, k};
         board_.iFirstIndex = static_cast<std::int16_t>(k);
         return;
@@ -169,7 +173,7 @@ void TessaroGame::clickCell(int k) {
     const int first = board_.iFirstIndex;
     const int r = fnLinkCheckMain(board_, k);
     if (r <= 0) {
-        s.message = text::kCannotTake;
+        s.message = say_(text::kCannotTake);
         iMessageWait = kMessageTicks;
         return;
     }
@@ -187,22 +191,22 @@ void TessaroGame::takePair(int r) {
         iRensaMax = std::max(iRensaMax, iRensa);
     }
     lTotal += r * (iRensa + 1);
-    s.score = scoreText(lTotal, iRensaMax);
-    s.rensa = rensaText(iRensa);
+    s.score = scoreText(lTotal, iRensaMax, say_);
+    s.rensa = rensaText(iRensa, say_);
     fnLineDispMain(1);
     s.message.clear();
 
     iRestPai -= 2;
     if (iRestPai == 0) winGame();
-    s.restPai = text::kRestPai + std::to_string(iRestPai);
+    s.restPai = restPaiText(iRestPai, say_);
 }
 
 void TessaroGame::winGame() {
     screen_.clockRunning = false;
-    screen_.message = text::kWon;
+    screen_.message = say_(text::kWon);
     hideLines();
     screen_.mixEnabled = false;
-    screen_.pickCaption = text::kStart;
+    screen_.pickCaption = say_(text::kStart);
     ++wins_;
 }
 
@@ -242,7 +246,7 @@ void TessaroGame::tick() {
     if (iTimeLeft <= 0) {
         iTimeLeft = 0;
         cover();
-        s.message = text::kGameOver;
+        s.message = say_(text::kGameOver);
     }
     s.blueBarWidth = static_cast<double>(kTimeBarWidth) * iTimeLeft / kFullTime;
     s.time = clockText(iTimeLeft);
@@ -258,8 +262,8 @@ void TessaroGame::tick() {
 
 void TessaroGame::pressPick() {
     if (!screen_.pickEnabled) return;
-    if (screen_.pickCaption == text::kStart) {
-        screen_.pickCaption = text::kResign;
+    if (screen_.pickCaption == say_(text::kStart)) {
+        screen_.pickCaption = say_(text::kResign);
         fnGameStart(randomGameNo());
         return;
     }
@@ -275,16 +279,16 @@ void TessaroGame::hint() {
         screen_.message.clear();
         fnLineDispMain(0);
         iHintCount = static_cast<std::int16_t>(std::min(iHintCount + 1, kMaxHintCount));
-        screen_.pickCaption = std::string(text::kResign) + " " + std::to_string(iHintCount);
+        screen_.pickCaption = text::withNumber(say_(text::kHintCount), iHintCount);
     } else {
         declareStuck();
     }
 }
 
 void TessaroGame::declareStuck() {
-    screen_.message = text::kStuck;
+    screen_.message = say_(text::kStuck);
     screen_.clockRunning = false;
-    screen_.pickCaption = text::kStart;
+    screen_.pickCaption = say_(text::kStart);
     screen_.mixEnabled = false;
     cover();
     hideLines();
@@ -310,7 +314,7 @@ void TessaroGame::menuChoose() {
     // The dialog's time is given back; a cancelled dialog leaves the extra minute on the clock.
     iTimeLeft = static_cast<std::int16_t>(std::min(iTimeLeft + kChoiceBonus, kMaxTime));
     for (;;) {
-        const std::string answer = services_.dialogs.askText(text::kChoosePrompt, text::kChooseTitle,
+        const std::string answer = services_.dialogs.askText(say_(text::kChoosePrompt), say_(text::kChooseTitle),
                                                              std::to_string(randomGameNo()));
         if (answer.empty() || quitting_) return;
         const int n = parseGameNumber(answer);

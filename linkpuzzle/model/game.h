@@ -11,6 +11,7 @@
 #include "board.h"
 #include "platform.h"
 #include "screen.h"
+#include "texts.h"
 
 namespace tessaro {
 
@@ -25,8 +26,9 @@ struct GameServices {
 class TessaroGame {
 public:
     // `show` is called whenever the window must show the screen before the game waits (the
-    // countdown); after every other call the caller shows it anyway.
-    TessaroGame(GameServices services, std::function<void()> show);
+    // countdown); after every other call the caller shows it anyway. Every text the screen
+    // shows passes through `translate`.
+    TessaroGame(GameServices services, std::function<void()> show, Translate translate = untranslated);
 
     // Window load: seed the generator from the clock, all cells empty, tile backs shown.
     void load();
@@ -84,6 +86,7 @@ private:
 
     GameServices services_;
     std::function<void()> show_;
+    Translate say_;
     Board board_;
     Screen screen_;
     bool quitting_ = false;
@@ -110,8 +113,10 @@ std::string clockText(int seconds);
 
 // The score label: "得点:" and the score, then " 最大", the longest chain and "連鎖" once a chain
 // has been made (得点:152 最大3連鎖).
-std::string scoreText(long total, int longestChain);
+std::string scoreText(long total, int longestChain, const Translate& say = untranslated);
 // The chain label: the chain and "連鎖" (2連鎖), empty without a chain.
-std::string rensaText(int chain);
+std::string rensaText(int chain, const Translate& say = untranslated);
+// The tiles-left label: "残り牌：" and the number of tiles left.
+std::string restPaiText(int tilesLeft, const Translate& say = untranslated);
 
 }  // namespace tessaro

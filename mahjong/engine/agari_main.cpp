@@ -74,6 +74,7 @@ void fnAgariMain(Table& t, int iPlace, TileCode sSutehai) {
         return;
     }
     fnCalcMain2(st);
+    if (t.recorder) t.recorder->handWon(st, iPlace, st.bTumoAgari ? iPlace : st.iFromPlace);
 
     moveCountersAfterWin(st, iPlace);
     fnDispInfo(t);

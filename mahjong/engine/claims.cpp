@@ -106,6 +106,7 @@ bool fnWhoKan(Table& t) {
     fnIppatuErase(t);
     st.iTurnPlace = static_cast<std::int16_t>(seat == 1 ? 4 : seat - 1);
     st.iKanCount += 1;
+    if (t.recorder) t.recorder->doraTurned(st);
     return true;
 }
 

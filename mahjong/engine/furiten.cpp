@@ -16,7 +16,7 @@ namespace zenvale {
 namespace {
 
 // The steps common to both penalties; `bOya` is the offender's dealer test of the caller.
-void penalty(Table& t, int iPlace, const std::string& word, bool bOya) {
+void penalty(Table& t, int iPlace, const std::string& word, bool bOya, PenaltyKind kind) {
     GameState& st = t.st;
     for (int seat = 1; seat <= 4; ++seat) {
         if (seat == iPlace)
@@ -29,6 +29,7 @@ void penalty(Table& t, int iPlace, const std::string& word, bool bOya) {
         st.iHonba = 0;
     }
     fnPenaltyPay(st, iPlace, bOya);
+    if (t.recorder) t.recorder->penaltyPaid(st, iPlace, kind);
     st.iReachStick = static_cast<std::int16_t>(st.iReachStick + fnReachCount(st));
     fnDispInfo(t);
     showOkButton(t, true);
@@ -58,9 +59,13 @@ void fnPenaltyPay(GameState& st, int iPlace, bool bOffenderOya) {
     }
 }
 
-void fnFuriten(Table& t, int iPlace) { penalty(t, iPlace, text::kFuriten, iPlace == t.st.iOya); }
+void fnFuriten(Table& t, int iPlace) {
+    penalty(t, iPlace, text::kFuriten, iPlace == t.st.iOya, PenaltyKind::furiten);
+}
 
-void fnYakunasi(Table& t, int iPlace) { penalty(t, iPlace, text::kNoYaku, t.st.score.sJiKaze == tiles::Ton); }
+void fnYakunasi(Table& t, int iPlace) {
+    penalty(t, iPlace, text::kNoYaku, t.st.score.sJiKaze == tiles::Ton, PenaltyKind::noYaku);
+}
 
 bool fnMenzenChk(const GameState& st, int iPlace) {
     for (int k = 1; k <= 4; ++k) {

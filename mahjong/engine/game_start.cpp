@@ -73,6 +73,7 @@ void cmdInitialize_Click(Table& t) {
     showWindow(t, WindowId::frmInfo, true);
     showWindow(t, WindowId::frmMain, false);
     showPlayerNames(t);
+    if (t.recorder) t.recorder->gameStarted(st);
 
     fnInitialize(t);
     fnHaipaiStart(t);

@@ -39,6 +39,7 @@ void pressEnter(Table& t) {
 }
 
 void abandonGame(Table& t) {
+    if (t.recorder) t.recorder->gameAbandoned(t.st);
     t.st.iAnswer = kAnswerNo;
     t.st.bKyokuEnd = true;
     t.st.bAbandoned = true;

@@ -46,6 +46,7 @@ void fnPonErase(Table& t, TileCode sPai, int iPlace) {
     const int k = nakiSlotFor(st, iPlace);
     for (int n = 0; n < 3; ++n) st.lstNaki[k][iPlace].append(sPai);
     st.lstNakiType[k][iPlace].append(seatText(st.iFromPlace));
+    if (t.recorder) t.recorder->meldMade(iPlace, MeldKind::pon, sPai, st.iFromPlace, {});
     afterMeld(t, iPlace);
 }
 
@@ -61,6 +62,7 @@ void fnTiiErase(Table& t, TileCode sSutehai, const std::string& sPais, int iPlac
     const int k = nakiSlotFor(st, iPlace);
     for (TileCode c : codes) st.lstNaki[k][iPlace].append(c);
     st.lstNakiType[k][iPlace].append(seatText(st.iFromPlace) + "(" + sSutehai.str() + ")");
+    if (t.recorder) t.recorder->meldMade(iPlace, MeldKind::chi, sSutehai, st.iFromPlace, codes);
     afterMeld(t, iPlace);
 }
 
@@ -79,12 +81,19 @@ void fnKanErase(Table& t, TileCode sPai, int iPlace) {
         for (int n = 0; n < 4; ++n) st.lstNaki[k][iPlace].append(sPai);
         st.lstNakiType[k][iPlace].append(seatText(st.iFromPlace));
     }
+    if (t.recorder) {
+        const MeldKind kind = st.iFromPlace != iPlace ? MeldKind::openKan
+                              : grown > 0             ? MeldKind::addedKan
+                                                      : MeldKind::closedKan;
+        t.recorder->meldMade(iPlace, kind, sPai, st.iFromPlace, {});
+    }
     afterMeld(t, iPlace);
 }
 
 void fnKanWork(Table& t, TileCode sPai, int iPlace) {
     fnKanErase(t, sPai, iPlace);
     t.st.iKanCount += 1;
+    if (t.recorder) t.recorder->doraTurned(t.st);
     fnTumo(t, iPlace);
     t.view.pumpEvents();
 }

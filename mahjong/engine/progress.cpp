@@ -91,7 +91,10 @@ void fnHanchanEnd(Table& t) {
     for (int i = 1; i <= c; ++i) st.lScore[i] += bonus;
 
     int r = 1;
+    int finalScores[5] = {}, placings[5] = {};  // by seat
     for (int i = 1; i <= 4; ++i) {
+        finalScores[seatAt[i]] = st.lScore[i];
+        placings[seatAt[i]] = r;
         if (seatAt[i] == 1) countUp(st.iRankCount[r]);
         InfoRow& row = info.shown[i];
         row.lblOya = std::to_string(r);
@@ -101,6 +104,7 @@ void fnHanchanEnd(Table& t) {
         if (i < 4 && st.lScore[i] != st.lScore[i + 1]) ++r;
     }
     st.sPlayerName = names;
+    if (t.recorder) t.recorder->gameEnded(st, finalScores, placings, bonus);
     info.lblMessage = text::kPressInfoOk;
     info.bOkShown = true;
     showInfo(t);

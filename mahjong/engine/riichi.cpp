@@ -38,6 +38,7 @@ void fnHumanReachSettle(Table& t) {
         fnDoubleReachChk(t, 1);
         st.lScore[1] -= 1000;
         showScore(t, 1);
+        if (t.recorder) t.recorder->riichiDeclared(1);
     } else {
         setReachStick(t, 1, false);
     }
@@ -59,6 +60,7 @@ void fnCpuReach(Table& t, int iPlace) {
     fnDispReach(t, iPlace);
     st.lScore[iPlace] -= 1000;
     showScore(t, iPlace);
+    if (t.recorder) t.recorder->riichiDeclared(iPlace);
 }
 
 }  // namespace zenvale

@@ -45,6 +45,8 @@ void fnRyuKyoku(Table& t) {
         }
     }
 
+    if (t.recorder) t.recorder->exhaustiveDraw(st);
+
     // The deal passes when the dealer does not wait, unless nobody waits in the South.
     if (!st.bTenpai[st.iOya] && (w > 0 || st.iKyoku < 5)) ++st.iKyoku;
     ++st.iHonba;

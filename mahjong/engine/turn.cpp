@@ -186,6 +186,7 @@ void fnTumo(Table& t, int iPlace) {
     st.sTehai[p][14] = d;
     showPaiRest(t);
     st.lstHaiPai[p].push_back(d);
+    if (t.recorder) t.recorder->tileDrawn(p, d);
     fnDispTehai(t, p);
     t.view.pumpEvents();
 
@@ -252,6 +253,7 @@ void fnSuteHai(Table& t, int iPlace, int iSuteIndex) {
     fnDispDora(t);
     st.lstSuteHai[p].push_back(tile);
     st.lstHaiPai[p].removeAt(k);
+    if (t.recorder) t.recorder->tileDiscarded(p, tile, k == 13);
     for (int i = 1; i <= 13; ++i) st.sTehai[p][i] = st.lstHaiPai[p][i - 1];
     st.sTehai[p][14] = TileCode();
     fnRiPai(t, p);

@@ -51,6 +51,7 @@ void fnHaipaiStart(Table& t) {
     showWindow(t, WindowId::frmHand, false);
     fnHaiPai(t);
     fnDispDora(t);
+    if (t.recorder) t.recorder->handDealt(t.st);
     fnFromOya(t);
 }
 

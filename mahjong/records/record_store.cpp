@@ -46,6 +46,10 @@ QString recordReadPath(const QString& programFolder) {
     return path;
 }
 
+QString gameLogFolder(const QString& programFolder) {
+    return QDir(recordFolder(programFolder)).filePath(QStringLiteral("logs"));
+}
+
 void fnPrivateYakuCountRead(GameState& st, const QString& path) {
     QFile file(path);
     std::string text;

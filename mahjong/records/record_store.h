@@ -24,6 +24,8 @@ QString recordPath(const QString& programFolder);
 // Where the record is read from at program start: recordPath, or the record beside the program
 // while the record at recordPath does not exist and one lies beside the program.
 QString recordReadPath(const QString& programFolder);
+// The folder of the kept game records (牌譜): logs/ in the record's folder.
+QString gameLogFolder(const QString& programFolder);
 
 // Loads all counters from the file at `path`, or sets them to 0 when there is none. Creates
 // nothing. A damaged file reads as record_file.h describes.

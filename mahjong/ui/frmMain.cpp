@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "frmData.h"
+#include "frmHaifu.h"
 #include "frmSetup.h"
 #include "look.h"
 #include "player_name.h"
@@ -23,7 +24,8 @@ namespace zenvale {
 
 namespace {
 constexpr int kWidth = 305;
-constexpr int kHeight = 384;
+// The four buttons of the title and, below them, the record button.
+constexpr int kHeight = 420;
 constexpr QSize kPictureSize{265, 132};
 constexpr int kButtonWidth = 185;
 constexpr int kButtonHeight = 30;
@@ -70,6 +72,11 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
         buttons[i]->setGeometry((kWidth - kButtonWidth) / 2, 234 + i * (kButtonHeight + kButtonGap), kButtonWidth,
                                 kButtonHeight);
     }
+    cmdHaifu_ = new QPushButton(tr("牌譜(&P)"), this);
+    cmdHaifu_->setObjectName(QStringLiteral("cmdHaifu"));
+    cmdHaifu_->setFont(look::font(10.5));
+    cmdHaifu_->setGeometry((kWidth - kButtonWidth) / 2, 234 + 4 * (kButtonHeight + kButtonGap), kButtonWidth,
+                           kButtonHeight);
     cmdInitialize_ = buttons[0];
     cmdOption_ = buttons[1];
     cmdPrivate_ = buttons[2];
@@ -87,6 +94,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
     connect(cmdQuit_, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
     connect(cmdOption_, &QPushButton::clicked, this, &frmMain::cmdOption_Click);
     connect(cmdPrivate_, &QPushButton::clicked, this, &frmMain::cmdData_Click);
+    connect(cmdHaifu_, &QPushButton::clicked, this, &frmMain::cmdHaifu_Click);
 }
 
 frmMain::~frmMain() = default;
@@ -139,6 +147,16 @@ void frmMain::cmdOption_Click() {
 
 void frmMain::cmdData_Click() {
     if (st_) dataWindow()->openFrom(this, *st_);
+}
+
+frmHaifu* frmMain::haifuWindow() {
+    if (!haifu_) haifu_ = new frmHaifu(this);
+    return haifu_;
+}
+
+void frmMain::cmdHaifu_Click() {
+    if (recordPath_.isEmpty()) return;
+    haifuWindow()->openFrom(this, records::gameLogFolder(sAppPath_));
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title window: the subtitle, the title picture, the version and the four buttons with
-// which the program starts and to which it returns after a game.
+// which the program starts and to which it returns after a game, and the button of the kept
+// game records below them.
 
 #include <QString>
 #include <QWidget>
@@ -14,6 +15,7 @@ namespace zenvale {
 
 struct GameState;
 class frmData;
+class frmHaifu;
 class frmSetup;
 namespace records {
 class SettingsStore;
@@ -57,11 +59,13 @@ public:
 
     frmData* dataWindow();
     frmSetup* setupWindow();
+    frmHaifu* haifuWindow();
 
     QPushButton* cmdInitialize() const { return cmdInitialize_; }
     QPushButton* cmdOption() const { return cmdOption_; }
     QPushButton* cmdPrivate() const { return cmdPrivate_; }
     QPushButton* cmdQuit() const { return cmdQuit_; }
+    QPushButton* cmdHaifu() const { return cmdHaifu_; }
     QLabel* lblVersion() const { return lblVersion_; }
 
 signals:
@@ -75,6 +79,7 @@ private:
     void cmdQuit_Click();
     void cmdOption_Click();
     void cmdData_Click();
+    void cmdHaifu_Click();
 
     QLabel* lblSubTitle_;
     QLabel* imgTitle_;
@@ -83,6 +88,7 @@ private:
     QPushButton* cmdOption_;
     QPushButton* cmdPrivate_;
     QPushButton* cmdQuit_;
+    QPushButton* cmdHaifu_;
     QString sAppPath_;
     QString recordPath_;
     GameState* st_ = nullptr;
@@ -90,6 +96,7 @@ private:
     std::function<void()> loadIni_;
     frmData* data_ = nullptr;
     frmSetup* setup_ = nullptr;
+    frmHaifu* haifu_ = nullptr;
     bool ending_ = false;
 };
 

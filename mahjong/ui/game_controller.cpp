@@ -3,7 +3,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "frmDisp.h"
 #include "frmHand.h"
@@ -16,6 +20,7 @@
 #include "input.h"
 #include "look.h"
 #include "qt_platform.h"
+#include "record_store.h"
 #include "table_view.h"
 
 namespace zenvale {
@@ -38,6 +43,10 @@ GameController::GameController(frmMain& title, Services services) : title_(title
         frmVer version(owner);
         version.exec();
     };
+    reportLogFailure = [this](const QString& message) {
+        QWidget* owner = disp_->isVisible() ? static_cast<QWidget*>(disp_.get()) : &title_;
+        QMessageBox::warning(owner, frmMain::kProgramTitle, message);
+    };
 
     connect(title_.cmdInitialize(), &QPushButton::clicked, this, &GameController::startGame);
     connectTableWindow();
@@ -46,7 +55,30 @@ GameController::GameController(frmMain& title, Services services) : title_(title
 
 GameController::~GameController() = default;
 
-void GameController::programStart() { fnLoadIni(*table_); }
+void GameController::programStart() {
+    fnLoadIni(*table_);
+    setLogFolder(records::gameLogFolder(title_.sAppPath()));
+}
+
+void GameController::setLogFolder(const QString& folder) {
+    const std::string program = (frmMain::kProgramTitle + QLatin1Char(' ') + frmMain::kVersion).toStdString();
+    logWriter_ = std::make_unique<records::GameLogWriter>(QFile::encodeName(folder).toStdString(), program);
+    logWriter_->onWriteFailed = [this](const std::string& path, const std::string& reason) {
+        const QString message = tr("牌譜を保存できませんでした。\n%1\n%2")
+                                    .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())),
+                                         QString::fromStdString(reason));
+        if (!reportLogFailure) return;
+        if (ending_) {
+            reportLogFailure(message);  // the program is ending: now, before it is gone
+            return;
+        }
+        // Shown once the engine's step that wrote the file has returned to the event loop.
+        QTimer::singleShot(0, this, [this, message] {
+            if (reportLogFailure) reportLogFailure(message);
+        });
+    };
+    table_->recorder = logWriter_.get();
+}
 
 template <typename F>
 void GameController::enter(F&& enterEngine) {
@@ -223,6 +255,7 @@ void GameController::closeFromWindowManager() {
     title_.fnProgramEnd();
     ending_ = true;
     Table& t = *table_;
+    if (t.recorder) t.recorder->gameAbandoned(t.st);  // the finished hands are kept, marked abandoned
     t.st.iAnswer = kAnswerNo;
     t.st.bKyokuEnd = true;
     t.st.bAbandoned = true;

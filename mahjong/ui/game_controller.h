@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "game_log_writer.h"
 #include "platform.h"
 #include "table.h"
 
@@ -42,8 +43,12 @@ public:
     ~GameController() override;
 
     // Program start, after the title window's own start: the tile table, winds and the player's
-    // default name (the generator is seeded from the clock).
+    // default name (the generator is seeded from the clock), and the game records (牌譜) kept in
+    // logs/ beside the personal record.
     void programStart();
+    // Where the records of the games go from now on (a test's folder).
+    void setLogFolder(const QString& folder);
+    const records::GameLogWriter* logWriter() const { return logWriter_.get(); }
     // "スタート(&S)": a new game, or as soon as the engine has unwound.
     void startGame();
 
@@ -64,6 +69,8 @@ public:
     std::function<bool(const QString& message, const QString& title)> askConfirm;
     std::function<void(QWidget* owner, const QString& helpFile)> showHelp;
     std::function<void(QWidget* owner)> showVersion;
+    // A game record could not be written (said once per game; the game plays on).
+    std::function<void(const QString& message)> reportLogFailure;
 
 signals:
     // The program is ending (after quit from the table menu or the window manager's close).
@@ -90,6 +97,7 @@ private:
     std::unique_ptr<frmHand> hand_;
     std::unique_ptr<TableView> view_;
     std::unique_ptr<Table> table_;
+    std::unique_ptr<records::GameLogWriter> logWriter_;
     int depth_ = 0;
     bool startPending_ = false;
     bool ending_ = false;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zenvale-sim: plays whole half-games of Zenvale headless and prints one JSON object of figures.
 //
-//   zenvale-sim [--games N] [--seed S] [--human cpu|random]
+//   zenvale-sim [--games N] [--seed S] [--human cpu|random] [--log DIR]
 //   zenvale-sim --help | --version
 //
 // The same options give the same output but for "seconds". Exit status 0 when every invariant
-// held, 1 on the first breach (with a message on stderr), 2 for bad options.
+// held, 1 on the first breach (with a message on stderr), 2 for bad options. A record that cannot
+// be written (--log) is reported once on stderr and changes neither the games nor the status.
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +18,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zenvale-sim [--games N] [--seed S] [--human cpu|random]\n"
+    "usage: zenvale-sim [--games N] [--seed S] [--human cpu|random] [--log DIR]\n"
     "  --games N      half-games to play, N >= 1 (default 1)\n"
     "  --seed S       seed of the random generator, 0..4294967295 (default 1)\n"
     "  --human KIND   seat 1: cpu (plays as the computer seats) or random (default cpu)\n"
+    "  --log DIR      write each half-game's record (tenhou.net/6 JSON) into DIR\n"
     "  -h, --help     print this help and exit\n"
     "  --version      print the version and exit\n";
 
@@ -43,6 +45,7 @@ bool parseNumber(const std::string& text, long long lo, long long hi, long long&
 int main(int argc, char** argv) {
     using namespace zenvale::sim;
     SimOptions options;
+    options.program = "Zenvale " ZENVALE_VERSION;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -70,6 +73,9 @@ int main(int argc, char** argv) {
                 options.human = HumanKind::Random;
             else
                 return usage("--human takes cpu or random, not " + value);
+        } else if (arg == "--log") {
+            if (value.empty()) return usage("--log takes a folder");
+            options.logFolder = value;
         } else {
             return usage("unknown option " + arg);
         }
@@ -77,6 +83,8 @@ int main(int argc, char** argv) {
     try {
         const SimResult result = runGames(options);
         std::cout << toJson(options, result) << std::endl;
+        if (!result.logError.empty())
+            std::cerr << "zenvale-sim: a record could not be written: " << result.logError << "\n";
     } catch (const Breach& b) {
         std::cerr << "zenvale-sim: invariant broken: " << b.what() << "\n";
         return 1;

@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +13,8 @@
 #include "agari_main.h"
 #include "driver.h"
 #include "furiten.h"
+#include "game_record_json.h"
+#include "game_recorder.h"
 #include "game_start.h"
 #include "invariants.h"
 #include "table.h"
@@ -68,8 +72,30 @@ SimResult runGames(const SimOptions& options) {
     fnLoadIni(t);
     rnd.seed(options.seed);  // after the start-up seeding from the clock: runs are reproducible
 
+    // The records: one file per half-game, written when the game ends. A failed write is kept
+    // for the caller to report once; the games play on.
+    records::GameRecorder logger;
+    long gameNo = 0;
+    logger.onHandClosed = [&](const records::GameRecord& g) {
+        if (!g.finished()) return;
+        char name[64];
+        std::snprintf(name, sizeof name, "sim-%u-%06ld.json", options.seed, gameNo);
+        const std::string problem = records::writeGameRecordFile(g, std::filesystem::path(options.logFolder) / name);
+        if (problem.empty())
+            ++r.logsWritten;
+        else if (r.logError.empty())
+            r.logError = problem;
+    };
+    if (options.recorder)
+        t.recorder = options.recorder;
+    else if (!options.logFolder.empty())
+        t.recorder = &logger;
+
     const auto start = std::chrono::steady_clock::now();
     for (long g = 0; g < options.games; ++g) {
+        gameNo = g + 1;
+        logger.setTitle({options.program, "zenvale-sim --seed " + std::to_string(options.seed) + " game " +
+                                              std::to_string(gameNo)});
         playGame(t, *human, r);
         ++r.games;
     }

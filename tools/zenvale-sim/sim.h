@@ -9,6 +9,10 @@
 
 #include "sim_view.h"
 
+namespace zenvale {
+class Recorder;
+}
+
 namespace zenvale::sim {
 
 enum class HumanKind { Cpu, Random };
@@ -17,6 +21,12 @@ struct SimOptions {
     long games = 1;
     std::uint32_t seed = 1;
     HumanKind human = HumanKind::Cpu;
+    // When set, each half-game's record (牌譜) is written into this folder, one file per game.
+    std::string logFolder;
+    // The record's title line: the program and its version.
+    std::string program = "Zenvale";
+    // A recorder to attach instead (tests, benchmarks); logFolder is then not written.
+    Recorder* recorder = nullptr;
 };
 
 struct SimResult {
@@ -25,6 +35,8 @@ struct SimResult {
     Counts counts;
     std::array<std::array<long, 5>, 5> placings{};  // [seat][place 1..4]
     std::array<double, 5> pointsSum{};              // final points (top bonus included) by seat
+    long logsWritten = 0;
+    std::string logError;  // the first failed write of a record, empty when none failed
 };
 
 // Plays the games. Throws Breach on the first broken invariant.

@@ -77,7 +77,7 @@ void DisplayScaleTest::menuEntryFollowsTheBestScoresAndKeepsTheChoice() {
     QStringList names;
     for (QAction* a : window.findChild<QMenu*>(QStringLiteral("mnuGame"))->actions())
         names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    QCOMPARE(names.mid(names.indexOf(QStringLiteral("mnuEnd"))), QStringList({"mnuEnd", "-", "mnuBestScores", "mnuScale"}));
+    QCOMPARE(names.mid(names.indexOf(QStringLiteral("mnuEnd"))), QStringList({"mnuEnd", "-", "mnuBestScores", "mnuScale", "mnuLanguage"}));
     QAction* scale = window.findChild<QAction*>(QStringLiteral("mnuScale"));
     QCOMPARE(scale->text(), QStringLiteral("表示倍率"));
     QMenu* menu = scale->menu();

@@ -85,11 +85,9 @@ struct Checker {
         if (deals > 0) {
             const int tiles = g.board().tileCount();
             if (g.restPai() != tiles) fail("iRestPai " + std::to_string(g.restPai()) + " but " + std::to_string(tiles) + " tiles");
-            expectLabel(rig, "lblRestPai", text::kRestPai + std::to_string(tiles));
-            std::string score = text::kScore + std::to_string(g.total());
-            if (g.rensaMax() > 0) score += text::kLongest + std::to_string(g.rensaMax()) + text::kChain;
-            expectLabel(rig, "lblScore", score);
-            expectLabel(rig, "lblRensa", g.rensa() > 0 ? std::to_string(g.rensa()) + text::kChain : "");
+            expectLabel(rig, "lblRestPai", restPaiText(tiles));
+            expectLabel(rig, "lblScore", scoreText(g.total(), g.rensaMax()));
+            expectLabel(rig, "lblRensa", rensaText(g.rensa()));
             for (int i = 0; i < kCells; ++i) {
                 const auto picture = g.screen().picture[i];
                 const bool shown = picture >= 0 && picture < kKinds;

@@ -21,6 +21,7 @@
 #include "player_name.h"
 #include "qt_platform.h"
 #include "settings_store.h"
+#include "shots_haifu.h"
 #include "shots_windows.h"
 #include "state.h"
 
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     ok &= shootRecordWindows(out);
     ok &= shootNameAndScaleDialogs(out);
     ok &= shootWindowsAroundTheTable([&out](QWidget* w, const QString& name) { return save(w, out, name); });
+    ok &= shootRecordWindow([&out](QWidget* w, const QString& name) { return save(w, out, name); });
 
     if (!twice) ok &= shootAtTwiceTheScale(argv[1]);
     return ok ? 0 : 1;

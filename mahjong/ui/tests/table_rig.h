@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@
 namespace zenvale::testing {
 
 struct TableRig {
+    QTemporaryDir logs;  // the game records written by the games of the test
     FakeClock clock{10 * 3600.0};
     FakeClockQtPump pump{clock};
     std::unique_ptr<Random> random;
@@ -58,6 +60,7 @@ struct TableRig {
         };
         title.programStart(QStringLiteral("/opt/zenvale"));
         game->programStart();
+        game->setLogFolder(logs.filePath(QStringLiteral("logs")));  // never the user's own folder
     }
 
     Table& t() { return game->table(); }

@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The figures of a seeded run are pinned (all but the wall time): recording or not, the games are
+# the same. Runs zenvale-sim with ARGS, with and without --log LOG, and compares both outputs with
+# EXPECTED; with --log, one record file per half-game must be written.
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+file(READ ${EXPECTED} expected)
+string(STRIP "${expected}" expected)
+
+function(run out_var)
+  execute_process(COMMAND ${SIM} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "zenvale-sim ${ARGN}: exit ${rc}\n${err}")
+  endif()
+  if(NOT err STREQUAL "")
+    message(FATAL_ERROR "zenvale-sim ${ARGN}: unexpected message\n${err}")
+  endif()
+  string(REGEX REPLACE "\"seconds\":[0-9.e+-]+," "" out "${out}")
+  string(STRIP "${out}" out)
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+run(plain ${args})
+if(NOT plain STREQUAL expected)
+  message(FATAL_ERROR "figures differ from ${EXPECTED}:\n${plain}")
+endif()
+file(REMOVE_RECURSE ${LOG})
+run(logged ${args} --log ${LOG})
+if(NOT logged STREQUAL expected)
+  message(FATAL_ERROR "figures with --log differ from ${EXPECTED}:\n${logged}")
+endif()
+string(JSON games GET "${expected}" games)
+file(GLOB written ${LOG}/*.json)
+list(LENGTH written count)
+if(NOT count EQUAL games)
+  message(FATAL_ERROR "--log wrote ${count} records for ${games} half-games")
+endif()
