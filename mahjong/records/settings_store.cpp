@@ -9,6 +9,7 @@ namespace zenvale::records {
 namespace {
 const QString kPlayerNameKey = QStringLiteral("System/PlayerName");
 const QString kScaleKey = QStringLiteral("System/Scale");
+const QString kLanguageKey = QStringLiteral("System/Language");
 }  // namespace
 
 SettingsStore::SettingsStore()
@@ -36,6 +37,18 @@ int SettingsStore::scalePercent() const {
 
 void SettingsStore::setScalePercent(int percent) {
     settings_->setValue(kScaleKey, percent);
+    settings_->sync();
+}
+
+QString SettingsStore::language() const {
+    return settings_->value(kLanguageKey).toString();
+}
+
+void SettingsStore::setLanguage(const QString& code) {
+    if (code.isEmpty())
+        settings_->remove(kLanguageKey);
+    else
+        settings_->setValue(kLanguageKey, code);
     settings_->sync();
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user settings store: application "Zenvale", section "System". It keeps the player's
-// name ("PlayerName") and the display scale ("Scale", a percentage). On Linux the store is
+// name ("PlayerName"), the display scale ("Scale", a percentage) and the language of the
+// windows ("Language": "ja", "en", or none to follow the desktop). On Linux the store is
 // ~/.config/Zenvale/Zenvale.conf; tests give a file of their own.
 
 #include <QString>
@@ -30,6 +31,11 @@ public:
     // The stored scale when it is one of kScalePercents, else 0 (none chosen yet).
     int scalePercent() const;
     void setScalePercent(int percent);
+
+    // The stored language code, or the empty text when the desktop decides; setting the empty
+    // text removes the choice.
+    QString language() const;
+    void setLanguage(const QString& code);
 
 private:
     std::unique_ptr<QSettings> settings_;

@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+
+#include "settings_store.h"
 
 namespace zenvale::command_line {
 
@@ -24,6 +28,16 @@ void describe(QCommandLineParser& parser) {
         QStringLiteral("Zenvale: four-player Japanese riichi mahjong, you against three computer players."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("lang"),
+        QStringLiteral(
+            "Language of the windows: ja (Japanese) or en (English). Wins over the language chosen in the "
+            "settings menu, which wins over the desktop's language."),
+        QStringLiteral("language")));
+}
+
+QString languageOption(const QCommandLineParser& parser) {
+    return parser.value(QStringLiteral("lang"));
 }
 
 }  // namespace
@@ -52,6 +66,20 @@ void check(QApplication& app) {
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);
+    const QString lang = languageOption(parser);
+    if (parser.isSet(QStringLiteral("lang")) && lang != QLatin1String("ja") && lang != QLatin1String("en")) {
+        std::fprintf(stderr, "%s: --lang takes ja or en, not '%s'.\n",
+                     qPrintable(QCoreApplication::applicationName()), qPrintable(lang));
+        std::exit(1);
+    }
+}
+
+Language startLanguage(const QApplication& app, const records::SettingsStore& store) {
+    QCommandLineParser parser;
+    describe(parser);
+    parser.parse(app.arguments());
+    return chooseLanguage(messagesLocale(), store.language().toStdString(),
+                          languageOption(parser).toStdString());
 }
 
 }  // namespace zenvale::command_line

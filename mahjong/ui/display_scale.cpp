@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display_scale.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -63,10 +64,14 @@ int startScalePercent() { return g_startPercent; }
 bool scaleFromEnvironment() { return g_fromEnvironment; }
 
 QString scaleQuestion() {
-    QString text = QStringLiteral("表示倍率を選んで下さい。\r次に起動したときから、この大きさで表示します。");
+    QString text = QCoreApplication::translate(
+        "zenvale::DisplayScale", "表示倍率を選んで下さい。\n次に起動したときから、この大きさで表示します。");
     if (g_fromEnvironment)
-        text += QStringLiteral("\r(環境変数 QT_SCALE_FACTOR が指定されているときは、そちらが優先されます。)");
-    return text;
+        text += QCoreApplication::translate(
+            "zenvale::DisplayScale",
+            "\n(環境変数 QT_SCALE_FACTOR が指定されているときは、そちらが優先されます。)");
+    // Written with \n for the translators; the question's lines end in \r.
+    return text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
 }
 
 }  // namespace zenvale

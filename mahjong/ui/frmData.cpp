@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <string>
 
+#include "engine_texts.h"
 #include "label_button.h"
 #include "look.h"
 #include "name_width.h"
@@ -40,35 +41,39 @@ struct TotalRow {
     const char* name;
     int top;
 };
-constexpr TotalRow kTotalRows[7] = {{"総局数", 315}, {"勝局数", 525}, {"総半荘数", 840}, {"１位", 1050},
-                                    {"２位", 1260},  {"３位", 1470},  {"4位", 1680}};
+constexpr TotalRow kTotalRows[7] = {{QT_TRANSLATE_NOOP("zenvale::frmData", "総局数"), 315},
+                                    {QT_TRANSLATE_NOOP("zenvale::frmData", "勝局数"), 525},
+                                    {QT_TRANSLATE_NOOP("zenvale::frmData", "総半荘数"), 840},
+                                    {QT_TRANSLATE_NOOP("zenvale::frmData", "１位"), 1050},
+                                    {QT_TRANSLATE_NOOP("zenvale::frmData", "２位"), 1260},
+                                    {QT_TRANSLATE_NOOP("zenvale::frmData", "３位"), 1470},
+                                    {QT_TRANSLATE_NOOP("zenvale::frmData", "4位"), 1680}};
 
 }  // namespace
 
 frmData::frmData(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("個人データ"));
+    setWindowTitle(tr("個人データ"));
     look::feltWindow(this, px(kWidth), px(kHeight));
 
-    addLabel(QStringLiteral("通常役 和了回数"), kYakuColumn.nameLeft, kHeadingTop, kNameWidth + 600, Qt::AlignLeft);
-    addLabel(QStringLiteral("役満 和了回数"), kYakumanColumn.nameLeft, kHeadingTop, kNameWidth + 600, Qt::AlignLeft);
+    addLabel(tr("通常役 和了回数"), kYakuColumn.nameLeft, kHeadingTop, kNameWidth + 600, Qt::AlignLeft);
+    addLabel(tr("役満 和了回数"), kYakumanColumn.nameLeft, kHeadingTop, kNameWidth + 600, Qt::AlignLeft);
     for (const YakuDef& d : kYakuTable) {
         const bool yakuman = d.no >= 50;
         const Column c = yakuman ? kYakumanColumn : kYakuColumn;
         const int top = kFirstRow + kRowHeight * (yakuman ? d.no - 50 : d.no - 1);
-        addLabel(QString::fromUtf8(d.recordName.data(), static_cast<qsizetype>(d.recordName.size())), c.nameLeft, top,
-                 kNameWidth, Qt::AlignHCenter);
+        addLabel(shownText(d.recordName), c.nameLeft, top, kNameWidth, Qt::AlignHCenter);
         yakuCounts_[d.no] =
             addLabel(QStringLiteral("0"), c.countLeft - kCountSpill, top, kCountWidth + kCountSpill, Qt::AlignRight);
     }
     for (int row = 0; row < 7; ++row) {
-        addLabel(QString::fromUtf8(kTotalRows[row].name), kTotalColumn.nameLeft, kTotalRows[row].top, kNameWidth,
+        addLabel(tr(kTotalRows[row].name), kTotalColumn.nameLeft, kTotalRows[row].top, kNameWidth,
                  Qt::AlignHCenter);
         totals_[row] = addLabel(QStringLiteral("0"), kTotalColumn.countLeft - kCountSpill, kTotalRows[row].top,
                                 kCountWidth + kCountSpill, Qt::AlignRight);
     }
 
-    cmdOk_ = new LabelButton(QStringLiteral("戻る"), this);
+    cmdOk_ = new LabelButton(tr("戻る"), this);
     cmdOk_->setGeometry(px(6480), px(5880), px(885), px(330));
     connect(cmdOk_, &LabelButton::clicked, this, &frmData::fnOkClick);
 }
@@ -99,7 +104,7 @@ void frmData::openFrom(QWidget* opener, const GameState& st) {
 }
 
 void frmData::fnDispDataMain(const GameState& st) {
-    setWindowTitle(shortenedName(QString::fromStdString(st.sPlayerName[1])) + QStringLiteral(" さんの個人データ"));
+    setWindowTitle(tr("%1 さんの個人データ").arg(shortenedName(QString::fromStdString(st.sPlayerName[1]))));
     for (const auto& [no, label] : yakuCounts_) label->setText(QString::number(st.iYakuCount[no]));
     const int totals[7] = {st.iTotalKyoku,   st.iWinKyoku,    st.iTotalHanchan, st.iRankCount[1],
                            st.iRankCount[2], st.iRankCount[3], st.iRankCount[4]};

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include "engine_texts.h"
 #include "look.h"
 #include "table_geometry.h"
 #include "label_button.h"
@@ -64,7 +65,7 @@ frmDisp::frmDisp(QWidget* parent)
 
     lblRyuuKyoku_ = shadowLabel(client_, twips::rect(0, 1890, table::kClientWidth, 2055),
                                 look::font(72, true, true), look::kRed, look::kPanel, QPoint(4, 4), Qt::AlignCenter);
-    lblRyuuKyoku_->setText(QStringLiteral("流局"));
+    lblRyuuKyoku_->setText(shownText("流局"));
     lblRyuuKyoku_->hide();
 
     setFixedSize(sizeHint());
@@ -149,10 +150,10 @@ void frmDisp::buildBottomBar() {
         b->hide();
         return b;
     };
-    lblReachi_ = button(QStringLiteral("リーチ (&R)"), 2580, 1080);
-    lblKan_ = button(QStringLiteral("カン (&Z)"), 3750, 1080);
-    lblYes_ = button(QStringLiteral("はい (&Y)"), 3750, 1080);
-    lblNo_ = button(QStringLiteral("いいえ (&N)"), 4920, 1080);
+    lblReachi_ = button(tr("リーチ (&R)"), 2580, 1080);
+    lblKan_ = button(tr("カン (&Z)"), 3750, 1080);
+    lblYes_ = button(tr("はい (&Y)"), 3750, 1080);
+    lblNo_ = button(tr("いいえ (&N)"), 4920, 1080);
     lblOk_ = button(QStringLiteral("OK"), 9405, 960);
     connect(lblReachi_, &LabelButton::clicked, this, &frmDisp::reachClicked);
     connect(lblKan_, &LabelButton::clicked, this, &frmDisp::kanClicked);

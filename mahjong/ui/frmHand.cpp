@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "engine_texts.h"
 #include "look.h"
 #include "tile_image.h"
 #include "twips.h"
@@ -37,15 +38,15 @@ int frmHand::homeTop(int) { return 600; }
 
 frmHand::frmHand(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("手牌"));
+    setWindowTitle(shownText("手牌"));
     look::feltWindow(this, twips::px(kWidth), twips::px(kHeight));
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
     menuBar_->setPalette(menuBar_->style()->standardPalette());  // a plain menu bar over the felt
     menuBar_->setAutoFillBackground(true);
-    mnuRiPai_ = menuBar_->addAction(QStringLiteral("牌の整列"));
-    mnuRead_ = menuBar_->addAction(QStringLiteral("読み込み"));
+    mnuRiPai_ = menuBar_->addAction(tr("牌の整列"));
+    mnuRead_ = menuBar_->addAction(tr("読み込み"));
     mnuRead_->setVisible(false);
     connect(mnuRiPai_, &QAction::triggered, this, &frmHand::fnHandPaiRiPai);
     connect(mnuRead_, &QAction::triggered, this, &frmHand::fnReadPai);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine_texts.h"
 #include "look.h"
 #include "name_width.h"
 #include "twips.h"
@@ -30,7 +31,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 frmInfo::frmInfo(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("得点表"));
+    setWindowTitle(tr("得点表"));
     look::feltWindow(this, twips::px(kWidth), twips::px(kHeight));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignCenter;
@@ -65,17 +66,17 @@ frmInfo::frmInfo(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
 }
 
 void frmInfo::sync(const InfoBoard& info) {
-    lblBa_->setText(text(info.lblBa));
-    lblKyoku_->setText(text(info.lblKyoku));
-    lblHonba_->setText(text(info.lblHonba));
+    lblBa_->setText(shownText(info.lblBa));
+    lblKyoku_->setText(shownText(info.lblKyoku));
+    lblHonba_->setText(shownText(info.lblHonba));
     for (int j = 1; j <= 4; ++j) {
         const InfoRow& row = info.shown[j];
-        lblOya_[j]->setText(text(row.lblOya));
+        lblOya_[j]->setText(shownText(row.lblOya));
         setFittedText(lblName_[j], text(row.lblName));
         lblScore_[j]->setText(text(row.lblScore));
         lblPlusMinus_[j]->setText(text(row.lblPlusMinus));
     }
-    lblMessage_->setText(text(info.lblMessage));
+    lblMessage_->setText(shownText(info.lblMessage));
     cmdOk_->setVisible(info.bOkShown);
 }
 

@@ -31,7 +31,9 @@ constexpr int kButtonWidth = 185;
 constexpr int kButtonHeight = 30;
 constexpr int kButtonGap = 6;
 
-const QString kSubTitle = QStringLiteral("              四人打ち              麻雀シミュレーション");
+// Two phrases, the first with its blanks: the label breaks the line at the last blank.
+constexpr const char* kSubTitle =
+    QT_TRANSLATE_NOOP("zenvale::frmMain", "              四人打ち              麻雀シミュレーション");
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -39,7 +41,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
     setWindowIcon(look::programIcon());
     look::feltWindow(this, kWidth, kHeight);
 
-    lblSubTitle_ = new QLabel(kSubTitle, this);
+    const QString subTitle = tr(kSubTitle);
+    lblSubTitle_ = new QLabel(subTitle, this);
     lblSubTitle_->setFont(look::font(14.25, true));
     QPalette subtitlePalette = lblSubTitle_->palette();
     subtitlePalette.setColor(QPalette::WindowText, look::kSubtitle);
@@ -49,9 +52,9 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
     // The label is as wide as the first phrase with its blanks, so the line breaks at the blanks
     // and the second phrase stands on a line of its own.
     const QFontMetrics metrics(lblSubTitle_->font());
-    const qsizetype secondPhrase = kSubTitle.lastIndexOf(QLatin1Char(' ')) + 1;
-    const int width = std::max(metrics.horizontalAdvance(kSubTitle.left(secondPhrase)),
-                               metrics.horizontalAdvance(kSubTitle.mid(secondPhrase))) + 2;
+    const qsizetype secondPhrase = subTitle.lastIndexOf(QLatin1Char(' ')) + 1;
+    const int width = std::max(metrics.horizontalAdvance(subTitle.left(secondPhrase)),
+                               metrics.horizontalAdvance(subTitle.mid(secondPhrase))) + 2;
     lblSubTitle_->setGeometry((kWidth - width) / 2, 10, width, 56);
 
     imgTitle_ = new QLabel(this);
@@ -63,8 +66,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
     lblVersion_->setAlignment(Qt::AlignCenter);
     lblVersion_->setGeometry(20, 208, kWidth - 40, 18);
 
-    const QString captions[] = {QStringLiteral("スタート(&S)"), QStringLiteral("設定(&O)"),
-                                QStringLiteral("個人データ(&D)"), QStringLiteral("終了(&Q)")};
+    const QString captions[] = {tr("スタート(&S)"), tr("設定(&O)"), tr("個人データ(&D)"), tr("終了(&Q)")};
     QPushButton* buttons[4];
     for (int i = 0; i < 4; ++i) {
         buttons[i] = new QPushButton(captions[i], this);
@@ -126,7 +128,7 @@ bool frmMain::fnProgramEnd() {
     const QString failure = records::writeRecordFile(*st_, recordPath_);
     if (failure.isEmpty()) return true;
     if (reportWriteFailure)
-        reportWriteFailure(QStringLiteral("個人データを保存できませんでした。\n%1\n%2")
+        reportWriteFailure(tr("個人データを保存できませんでした。\n%1\n%2")
                                .arg(QDir::toNativeSeparators(recordPath_), failure));
     return false;
 }
@@ -177,7 +179,7 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmMain::cmdQuit_Click() {
-    if (!askConfirm(kProgramTitle + QStringLiteral("を終了しますか？"), QStringLiteral("確認"))) return;
+    if (!askConfirm(tr("%1を終了しますか？").arg(kProgramTitle), tr("確認"))) return;
     fnProgramEnd();
     emit programEnded();
     // exit, not quit: quit first asks every window to close, and the game's windows refuse.

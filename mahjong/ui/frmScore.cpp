@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "engine_texts.h"
 #include "label_button.h"
 #include "look.h"
 #include "shadow_label.h"
@@ -57,8 +58,8 @@ constexpr int yakuLeft(int n) { return n % 2 == 0 ? 360 : 3150; }
 
 const QColor kYellow{255, 255, 0};
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+// Every text of the sheet is the engine's: numbers, and captions the window translates.
+QString text(std::string_view s) { return shownText(s); }
 
 void setColor(QLabel* l, const QColor& c) {
     QPalette pal = l->palette();
@@ -78,7 +79,7 @@ TileImage* tile(QWidget* parent, const QString& name, QRect geometry) {
 
 frmScore::frmScore(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("点数計算"));
+    setWindowTitle(tr("点数計算"));
     look::feltWindow(this, twips::px(kWidth), twips::px(kHeight));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignCenter;
@@ -131,9 +132,9 @@ frmScore::frmScore(QWidget* parent)
                                  twips::rect(formulaLeft(c) + kFormulaColumn, kFormulaValuesTop, kFormulaSign, 330), 12,
                                  centre);
     }
-    formulaNames_[0]->setText(QStringLiteral("副底"));
-    formulaNames_[1]->setText(QStringLiteral("組み"));
-    formulaNames_[2]->setText(QStringLiteral("聴牌形"));
+    formulaNames_[0]->setText(tr("副底"));
+    formulaNames_[1]->setText(tr("組み"));
+    formulaNames_[2]->setText(tr("聴牌形"));
     formulaValues_[0]->setText(QStringLiteral("20"));
 
     lblKihonKiriage_ = label(this, "lblKihonKiriage", twips::rect(360, kKihonTop, 3300, 420), 12, left);
@@ -141,7 +142,7 @@ frmScore::frmScore(QWidget* parent)
                        true);
     lblHansuu_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     lblHanTemp_ = label(this, "lblHanTemp", twips::rect(4920, kHanTempTop, 600, 330), 12, left);
-    lblHanTemp_->setText(QStringLiteral("ﾊﾝ"));
+    lblHanTemp_->setText(tr("ﾊﾝ"));
 
     for (int n = 0; n < kYakuCells; ++n) {
         const int top = kGridTop + kGridRow * (n / 2);
@@ -169,7 +170,7 @@ frmScore::frmScore(QWidget* parent)
     lblDekaYakuman_->setShadowOffset(QPoint(twips::px(105), twips::px(105)));
     lblDekaYakuman_->setAlignment(Qt::AlignCenter);
     lblDekaYakuman_->setGeometry(twips::rect(600, 1200, kWidth - 1200, 1500));
-    lblDekaYakuman_->setText(QStringLiteral("役満"));
+    lblDekaYakuman_->setText(shownText("役満"));
     lblDekaYakuman_->hide();
 
     // Window load.

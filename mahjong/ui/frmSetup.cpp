@@ -20,19 +20,25 @@ QString percentText(int percent) { return QString::number(percent) + QStringLite
 
 frmSetup::frmSetup(GameState& st, records::SettingsStore& store, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), st_(st), store_(store) {
-    setWindowTitle(QStringLiteral("設定メニュー"));
+    setWindowTitle(tr("設定メニュー"));
     look::feltWindow(this, px(3525), px(3135));
 
-    cmdPlayerNameSet_ = new QPushButton(QStringLiteral("プレイヤー名 変更"), this);
+    cmdPlayerNameSet_ = new QPushButton(tr("プレイヤー名 変更"), this);
     cmdPlayerNameSet_->setFont(look::font(10.5));
     cmdPlayerNameSet_->setGeometry(px(600), px(1155), px(2415), px(495));
 
     // One more button below the name, for the display scale of the next start.
-    cmdScale_ = new QPushButton(QStringLiteral("表示倍率"), this);
+    cmdScale_ = new QPushButton(tr("表示倍率"), this);
     cmdScale_->setFont(look::font(10.5));
     cmdScale_->setGeometry(px(600), px(1755), px(2415), px(495));
 
-    cmdOk_ = new LabelButton(QStringLiteral("戻る"), this);
+    // Above the name, the language of the next start; its caption reads in both languages, so
+    // that a player who cannot read the one shown still finds it.
+    cmdLanguage_ = new QPushButton(QStringLiteral("言語 / Language"), this);
+    cmdLanguage_->setFont(look::font(10.5));
+    cmdLanguage_->setGeometry(px(600), px(555), px(2415), px(495));
+
+    cmdOk_ = new LabelButton(tr("戻る"), this);
     cmdOk_->setGeometry(px(2520), px(2640), px(885), px(330));
 
     // Below the visible area, as the menu's cancel button.
@@ -44,9 +50,11 @@ frmSetup::frmSetup(GameState& st, records::SettingsStore& store, QWidget* parent
         return zenvale::askName(this, prompt, title, defaultText);
     };
     askScale = [this](const QString& question, int current) { return askScalePercent(this, question, current); };
+    askLanguage = [this](const QString& current) { return askLanguageCode(this, current); };
 
     connect(cmdPlayerNameSet_, &QPushButton::clicked, this, &frmSetup::cmdPlayerNameSet_Click);
     connect(cmdScale_, &QPushButton::clicked, this, &frmSetup::cmdScale_Click);
+    connect(cmdLanguage_, &QPushButton::clicked, this, &frmSetup::cmdLanguage_Click);
     connect(cmdOk_, &LabelButton::clicked, this, &frmSetup::closeMenu);
     connect(cmdCansel_, &QPushButton::clicked, this, &frmSetup::closeMenu);
 }
@@ -75,6 +83,10 @@ void frmSetup::cmdScale_Click() {
     if (chosen > 0) store_.setScalePercent(chosen);
 }
 
+void frmSetup::cmdLanguage_Click() {
+    if (const auto chosen = askLanguage(store_.language())) store_.setLanguage(*chosen);
+}
+
 void frmSetup::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
@@ -97,7 +109,7 @@ std::unique_ptr<QInputDialog> makeScaleDialog(QWidget* parent, const QString& qu
     QString label = question;
     label.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     auto dialog = std::make_unique<QInputDialog>(parent);
-    dialog->setWindowTitle(QStringLiteral("表示倍率"));
+    dialog->setWindowTitle(frmSetup::tr("表示倍率"));
     dialog->setLabelText(label);
     dialog->setComboBoxItems(items);
     dialog->setComboBoxEditable(false);
@@ -111,6 +123,41 @@ int askScalePercent(QWidget* parent, const QString& question, int current) {
     for (const int percent : records::kScalePercents)
         if (dialog->textValue() == percentText(percent)) return percent;
     return 0;
+}
+
+namespace {
+// The codes of the language question's items, in their order; the empty code follows the desktop.
+const QString kLanguageCodes[] = {QStringLiteral("ja"), QStringLiteral("en"), QString()};
+
+QStringList languageItems() {
+    // Each language named in itself, so that it reads whatever the windows speak now.
+    return {QStringLiteral("日本語"), QStringLiteral("English"),
+            frmSetup::tr("デスクトップの言語に合わせる")};
+}
+}  // namespace
+
+std::unique_ptr<QInputDialog> makeLanguageDialog(QWidget* parent, const QString& current) {
+    const QStringList items = languageItems();
+    int currentIndex = 2;
+    for (int i = 0; i < 3; ++i)
+        if (kLanguageCodes[i] == current) currentIndex = i;
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setWindowTitle(QStringLiteral("言語 / Language"));
+    dialog->setLabelText(
+        frmSetup::tr("表示する言語を選んで下さい。\n次に起動したときから、この言語で表示します。\n"
+                     "(起動時に --lang が指定されているときは、そちらが優先されます。)"));
+    dialog->setComboBoxItems(items);
+    dialog->setComboBoxEditable(false);
+    dialog->setTextValue(items[currentIndex]);
+    return dialog;
+}
+
+std::optional<QString> askLanguageCode(QWidget* parent, const QString& current) {
+    const auto dialog = makeLanguageDialog(parent, current);
+    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+    const qsizetype chosen = languageItems().indexOf(dialog->textValue());
+    if (chosen < 0) return std::nullopt;
+    return kLanguageCodes[chosen];
 }
 
 }  // namespace zenvale

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings menu: "プレイヤー名 変更" asks for a new name, "表示倍率" chooses the display
-// scale for the next start; "戻る", the hidden "CANSEL", Enter or Escape return to the window
-// that opened the menu.
+// scale for the next start, "言語 / Language" the language of the windows for the next start;
+// "戻る", the hidden "CANSEL", Enter or Escape return to the window that opened the menu.
 
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "player_name.h"
 
@@ -32,9 +33,13 @@ public:
     // The scale question: given the question text and the scale shown as chosen, returns the
     // chosen percent, or 0 when cancelled. Replaced in tests.
     std::function<int(const QString& question, int current)> askScale;
+    // The language question: given the stored code ("ja", "en", or empty for the desktop's
+    // language), returns the chosen code, or nothing when cancelled. Replaced in tests.
+    std::function<std::optional<QString>(const QString& current)> askLanguage;
 
     QPushButton* cmdPlayerNameSet() const { return cmdPlayerNameSet_; }
     QPushButton* cmdScale() const { return cmdScale_; }
+    QPushButton* cmdLanguage() const { return cmdLanguage_; }
     QPushButton* cmdCansel() const { return cmdCansel_; }
     LabelButton* cmdOk() const { return cmdOk_; }
 
@@ -44,11 +49,13 @@ protected:
 private:
     void cmdPlayerNameSet_Click();
     void cmdScale_Click();
+    void cmdLanguage_Click();
 
     GameState& st_;
     records::SettingsStore& store_;
     QPushButton* cmdPlayerNameSet_;
     QPushButton* cmdScale_;
+    QPushButton* cmdLanguage_;
     QPushButton* cmdCansel_;
     LabelButton* cmdOk_;
     QWidget* opener_ = nullptr;
@@ -58,5 +65,10 @@ private:
 int askScalePercent(QWidget* parent, const QString& question, int current);
 // Its dialog, built but not shown (for pictures of it).
 std::unique_ptr<QInputDialog> makeScaleDialog(QWidget* parent, const QString& question, int current);
+
+// The modal language question of the settings menu: 日本語, English, or the desktop's language.
+std::optional<QString> askLanguageCode(QWidget* parent, const QString& current);
+// Its dialog, built but not shown (for pictures of it).
+std::unique_ptr<QInputDialog> makeLanguageDialog(QWidget* parent, const QString& current);
 
 }  // namespace zenvale

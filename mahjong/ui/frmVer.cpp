@@ -20,7 +20,7 @@ constexpr int kTextLeft = 1560;
 }  // namespace
 
 frmVer::frmVer(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    setWindowTitle(tr("ﾊﾞｰｼﾞｮﾝ情報"));
     look::feltWindow(this, twips::px(kWidth), twips::px(kHeight));
 
     auto* icon = new QLabel(this);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "engine_texts.h"
 #include "frmDisp.h"
 #include "frmHand.h"
 #include "frmInfo.h"
@@ -22,8 +23,21 @@
 #include "qt_platform.h"
 #include "record_store.h"
 #include "table_view.h"
+#include "translations.h"
 
 namespace zenvale {
+
+namespace {
+
+// The hand window's caption: the engine's own in Japanese; otherwise made again from its
+// translated parts (hand, honba, the human's seat wind), as the engine joins them.
+QString handCaption(const Screen& sc) {
+    if (uiLanguage() == Language::Japanese) return QString::fromStdString(sc.handCaption);
+    return shownText(sc.table.lblKyoku) + QStringLiteral(" ") + shownText(sc.table.lblHonba) +
+           QStringLiteral("   ") + shownText(sc.seats[1].lblHouse);
+}
+
+}  // namespace
 
 GameController::GameController(frmMain& title, Services services) : title_(title), services_(services) {
     disp_ = std::make_unique<frmDisp>();
@@ -219,11 +233,11 @@ void GameController::syncOtherWindows(Region region) {
         case Region::info: info_->sync(sc.info); break;
         case Region::scoreSheet: score_->showSheet(t.st.score); break;
         case Region::handWindow:
-            hand_->setWindowTitle(QString::fromStdString(sc.handCaption));
+            hand_->setWindowTitle(handCaption(sc));
             hand_->fnReadPai();
             break;
         case Region::handWindowRow:
-            hand_->setWindowTitle(QString::fromStdString(sc.handCaption));
+            hand_->setWindowTitle(handCaption(sc));
             hand_->fnHandPaiRiPai();
             break;
         default: break;
@@ -231,14 +245,13 @@ void GameController::syncOtherWindows(Region region) {
 }
 
 void GameController::returnToTitle() {
-    if (!askConfirm(QStringLiteral("現在の対局を放棄してタイトル画面に戻りますか？"), QStringLiteral("確認"))) return;
+    if (!askConfirm(tr("現在の対局を放棄してタイトル画面に戻りますか？"), tr("確認"))) return;
     Table& t = *table_;
     enter([&] { zenvale::returnToTitle(t); });
 }
 
 void GameController::quitFromMenu() {
-    if (!askConfirm(QStringLiteral("現在の対戦を放棄して、") + frmMain::kProgramTitle + QStringLiteral("を終了しますか？"),
-                    QStringLiteral("確認")))
+    if (!askConfirm(tr("現在の対戦を放棄して、%1を終了しますか？").arg(frmMain::kProgramTitle), tr("確認")))
         return;
     title_.fnProgramEnd();
     ending_ = true;
@@ -264,7 +277,9 @@ void GameController::closeFromWindowManager() {
     QCoreApplication::exit(0);
 }
 
-void GameController::openHelp(const char* file) { showHelp(disp_.get(), title_.sAppPath() + QLatin1String(file)); }
+void GameController::openHelp(const char* file) {
+    showHelp(disp_.get(), title_.sAppPath() + helpFileInLanguage(QLatin1String(file)));
+}
 
 void GameController::tableMinimised(bool minimised) {
     if (minimised)

@@ -8,12 +8,29 @@
 
 #include "state.h"
 #include "texts.h"
+#include "engine_texts.h"
+#include "translations.h"
 
 namespace zenvale::haifu {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("frmHaifu", text); }
+QString tr(const char* text) { return QCoreApplication::translate("zenvale::haifu", text); }
+
+// The log format's score of a win ("30符2飜2000点", "満貫8000点", "500-1000点", "2600点∀") in the
+// windows' language, word by word.
+QString scoreInWords(const std::string& score) {
+    QString text = QString::fromStdString(score);
+    if (uiLanguage() == Language::Japanese) return text;
+    static const char* const kWords[][2] = {
+        {"三倍満", QT_TRANSLATE_NOOP("zenvale::haifu", "三倍満")}, {"倍満", QT_TRANSLATE_NOOP("zenvale::haifu", "倍満")},
+        {"跳満", QT_TRANSLATE_NOOP("zenvale::haifu", "跳満")},     {"満貫", QT_TRANSLATE_NOOP("zenvale::haifu", "満貫")},
+        {"役満", QT_TRANSLATE_NOOP("zenvale::haifu", "役満")},     {"符", QT_TRANSLATE_NOOP("zenvale::haifu", "符")},
+        {"飜", QT_TRANSLATE_NOOP("zenvale::haifu", "飜")},         {"点∀", QT_TRANSLATE_NOOP("zenvale::haifu", "点∀")},
+        {"点", QT_TRANSLATE_NOOP("zenvale::haifu", "点")}};
+    for (const auto& word : kWords) text.replace(QString::fromUtf8(word[0]), tr(word[1]));
+    return text.simplified();
+}
 
 QString nameOf(const records::GameRecord& game, int r) {
     return r >= 0 && r < 4 ? QString::fromStdString(game.names[static_cast<std::size_t>(r)]) : QString();
@@ -30,11 +47,11 @@ QString changesText(const records::GameRecord& game, const std::array<int, 4>& c
 QString winText(const records::GameRecord& game, const records::Win& w) {
     QStringList yaku;
     for (const records::YakuEntry& y : w.yaku)
-        yaku << (y.yakuman ? tr("%1(役満)").arg(QString::fromStdString(y.name))
-                           : tr("%1(%2飜)").arg(QString::fromStdString(y.name)).arg(y.han));
+        yaku << (y.yakuman ? tr("%1(役満)").arg(shownText(y.name))
+                           : tr("%1(%2飜)").arg(shownText(y.name)).arg(y.han));
     const QString how = w.from == w.winner ? tr("%1 ツモ").arg(nameOf(game, w.winner))
                                            : tr("%1 ロン（放銃 %2）").arg(nameOf(game, w.winner), nameOf(game, w.from));
-    return how + QStringLiteral("  ") + QString::fromStdString(w.scoreText) + QStringLiteral("  ") +
+    return how + QStringLiteral("  ") + scoreInWords(w.scoreText) + QStringLiteral("  ") +
            yaku.join(QLatin1Char(' '));
 }
 
@@ -71,7 +88,7 @@ QString resultText(const records::GameRecord& game, const records::HandRecord& h
                              result.penalty == records::Penalty::furiten ? tr("振り聴のロン") : tr("役なしの和了"));
             break;
         case records::HandEnd::otherDraw:
-            head << tr("流局  %1").arg(QString::fromStdString(result.label));
+            head << tr("流局  %1").arg(shownText(result.label));
             break;
     }
     head << changesText(game, result.changes);

@@ -7,6 +7,7 @@
 #include "screen_update.h"
 #include "seating.h"
 #include "table.h"
+#include "engine_texts.h"
 #include "texts.h"
 
 namespace zenvale::haifu {
@@ -75,10 +76,10 @@ void showEnding(Table& t, const OpenedGame& game, const records::HandRecord& han
     }
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("frmHaifu", text); }
+QString tr(const char* text) { return QCoreApplication::translate("zenvale::haifu", text); }
 
 QString tileText(const records::RecordTile& tile) {
-    QString text = QString::fromUtf8(tile.code.text().data(), static_cast<qsizetype>(tile.code.text().size()));
+    const QString text = shownText(tile.code.text());
     return tile.red ? tr("赤%1").arg(text) : text;
 }
 

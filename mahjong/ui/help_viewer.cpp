@@ -21,12 +21,15 @@
 
 #include "look.h"
 #include "program_folders.h"
+#include "translations.h"
 
 namespace zenvale {
 
 namespace {
 
-const QString kHelpTitle = QStringLiteral("Zenvale ヘルプ");
+QString helpTitle() {
+    return HelpViewer::tr("Zenvale ヘルプ");
+}
 
 // The help window of an owner (or of the program, for help asked without a window).
 QPointer<HelpViewer> g_ownerlessViewer;
@@ -52,7 +55,7 @@ QString findHelpFile(const QString& programFolder, const QString& helpFile) {
 
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("helpViewer"));
-    setWindowTitle(kHelpTitle);
+    setWindowTitle(helpTitle());
     setWindowIcon(look::programIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(760, 540);
@@ -65,14 +68,14 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
         b->setAutoRaise(true);
         return b;
     };
-    back_ = makeButton(QStringLiteral("◀ 戻る"), QStringLiteral("前のページに戻る (Alt+←)"));
-    forward_ = makeButton(QStringLiteral("進む ▶"), QStringLiteral("次のページに進む (Alt+→)"));
-    home_ = makeButton(QStringLiteral("目次"), QStringLiteral("このファイルの目次を表示する"));
+    back_ = makeButton(tr("◀ 戻る"), tr("前のページに戻る (Alt+←)"));
+    forward_ = makeButton(tr("進む ▶"), tr("次のページに進む (Alt+→)"));
+    home_ = makeButton(tr("目次"), tr("このファイルの目次を表示する"));
     back_->setEnabled(false);
     forward_->setEnabled(false);
 
     contents_ = new QTreeWidget(this);
-    contents_->setHeaderLabel(QStringLiteral("目次"));
+    contents_->setHeaderLabel(tr("目次"));
     contents_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     contents_->setMinimumWidth(150);
 
@@ -130,13 +133,13 @@ void HelpViewer::openFile(const QString& path, const QStringList& lookedIn) {
     browser_->clearHistory();
     browser_->setSource(QUrl());
     const QString name = lookedIn.isEmpty() ? QString() : QFileInfo(lookedIn.first()).fileName();
-    QString html = QStringLiteral("<h2>ヘルプファイルが見つかりません</h2><p>ヘルプファイル「%1」が見つかりません。</p>"
-                                  "<p>探した場所:</p><ul>")
+    QString html = tr("<h2>ヘルプファイルが見つかりません</h2><p>ヘルプファイル「%1」が見つかりません。</p>"
+                      "<p>探した場所:</p><ul>")
                        .arg(escaped(name));
     for (const QString& p : lookedIn) html += QStringLiteral("<li>%1</li>").arg(escaped(QDir::toNativeSeparators(p)));
-    html += QStringLiteral("</ul><p>ゲームを入れ直すと、ヘルプファイルも元に戻ります。</p>");
+    html += tr("</ul><p>ゲームを入れ直すと、ヘルプファイルも元に戻ります。</p>");
     browser_->setHtml(html);
-    setWindowTitle(kHelpTitle);
+    setWindowTitle(helpTitle());
     rebuildContents();
 }
 
@@ -149,7 +152,7 @@ void HelpViewer::sourceChanged(const QUrl& changedTo) {
     if (path == file_) return;
     file_ = path;
     const QString title = browser_->documentTitle();
-    setWindowTitle(title.isEmpty() ? kHelpTitle : title + QStringLiteral(" - ") + kHelpTitle);
+    setWindowTitle(title.isEmpty() ? helpTitle() : title + QStringLiteral(" - ") + helpTitle());
     rebuildContents();
 }
 
@@ -210,6 +213,13 @@ void HelpViewer::keyPressEvent(QKeyEvent* event) {
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+QString helpFileInLanguage(const QString& helpFile) {
+    if (uiLanguage() == Language::Japanese) return helpFile;
+    const qsizetype dot = helpFile.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = QLatin1Char('_') + QLatin1String(languageCode(uiLanguage()).data());
+    return dot < 0 ? helpFile + suffix : helpFile.left(dot) + suffix + helpFile.mid(dot);
 }
 
 HelpViewer* showHelpFrom(QWidget* owner, const QString& programFolder, const QString& helpFile) {

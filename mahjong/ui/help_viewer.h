@@ -66,6 +66,9 @@ private:
 
 // Opens (or reuses) the help window of `owner` for `helpFile`, looked up from `programFolder`.
 // fnShowHelp is this with the program's own folder.
+// The help file in the windows' language: "zenvale.hlp" in Japanese, "zenvale_en.hlp" in English.
+QString helpFileInLanguage(const QString& helpFile);
+
 HelpViewer* showHelpFrom(QWidget* owner, const QString& programFolder, const QString& helpFile);
 
 }  // namespace zenvale

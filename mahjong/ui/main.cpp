@@ -10,6 +10,7 @@
 #include "look.h"
 #include "qt_platform.h"
 #include "settings_store.h"
+#include "translations.h"
 
 int main(int argc, char** argv) {
     zenvale::command_line::answerHelpAndVersion(argc, argv);
@@ -21,11 +22,12 @@ int main(int argc, char** argv) {
     // Every window carries the program's icon, also the message boxes made without an owner.
     QApplication::setWindowIcon(zenvale::look::programIcon());
     zenvale::command_line::check(app);
+    zenvale::records::SettingsStore settings;
+    zenvale::installTranslations(zenvale::command_line::startLanguage(app, settings));
 
     zenvale::QtClock clock;
     zenvale::QtEventPump pump;
     zenvale::MtRandom random;
-    zenvale::records::SettingsStore settings;
     zenvale::frmMain title;
     zenvale::GameController game(title, {clock, pump, random});
     // Program start: the record, then the tile table (fnLoadIni), then the player's name.

@@ -14,9 +14,10 @@ namespace zenvale {
 // Asks for one line of text: prompt, title, default answer. The empty text means cancelled.
 using AskText = std::function<QString(const QString& prompt, const QString& title, const QString& defaultText)>;
 
-inline const QString kGreetingTitle = QStringLiteral("プレイヤー ネーム エントリー");
-inline const QString kNameChangeTitle = QStringLiteral("プレイヤー ネーム 変更");
-inline const QString kNameChangePrompt = QStringLiteral("プレイヤーの名前を入力して下さい。");
+// The titles and prompts of the two name questions, in the language of the windows.
+QString greetingTitle();
+QString nameChangeTitle();
+QString nameChangePrompt();
 inline const QString kDefaultName = QStringLiteral("Player");
 
 // The greeting's prompt, its lines separated by carriage returns.

@@ -9,27 +9,27 @@ namespace zenvale {
 
 void frmDisp::buildMenus() {
     QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    mnuReturnTitle_ = file->addAction(QStringLiteral("タイトルに戻る(&T)"));
+    QMenu* file = bar->addMenu(tr("ファイル(&F)"));
+    mnuReturnTitle_ = file->addAction(tr("タイトルに戻る(&T)"));
     file->addSeparator();
-    mnuExit_ = file->addAction(QStringLiteral("終了(&X)"));
+    mnuExit_ = file->addAction(tr("終了(&X)"));
 
-    QMenu* view = bar->addMenu(QStringLiteral("表示(&V)"));
-    mnuEnemyOpen_ = view->addAction(QStringLiteral("相手の手牌(&T)"));
-    mnuEnemyFace_ = view->addAction(QStringLiteral("相手の顔(&F)"));
+    QMenu* view = bar->addMenu(tr("表示(&V)"));
+    mnuEnemyOpen_ = view->addAction(tr("相手の手牌(&T)"));
+    mnuEnemyFace_ = view->addAction(tr("相手の顔(&F)"));
 
-    QMenu* options = bar->addMenu(QStringLiteral("オプション(&O)"));
-    mnuSystem_ = options->addAction(QStringLiteral("システム設定(&S)"));
+    QMenu* options = bar->addMenu(tr("オプション(&O)"));
+    mnuSystem_ = options->addAction(tr("システム設定(&S)"));
     for (QAction* never : {mnuEnemyOpen_, mnuEnemyFace_, mnuSystem_}) never->setEnabled(false);
 
-    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
-    mnuHelpContents_ = help->addAction(QStringLiteral("目次(&C)"));
+    QMenu* help = bar->addMenu(tr("ヘルプ(&H)"));
+    mnuHelpContents_ = help->addAction(tr("目次(&C)"));
     mnuHelpContents_->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelpContents_->setShortcutContext(Qt::WindowShortcut);
     help->addSeparator();
-    mnuHelpTerms_ = help->addAction(QStringLiteral("麻雀用語(&B)"));
+    mnuHelpTerms_ = help->addAction(tr("麻雀用語(&B)"));
     help->addSeparator();
-    mnuVersion_ = help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+    mnuVersion_ = help->addAction(tr("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
 
     mnuReturnTitle_->setObjectName(QStringLiteral("mnuReturnTitle"));
     mnuExit_->setObjectName(QStringLiteral("mnuExit"));

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "engine_texts.h"
 #include "frmDisp.h"
 #include "look.h"
 #include "name_width.h"
@@ -91,14 +92,14 @@ void TableView::syncAll() {
 
 void TableView::syncLabels() {
     const TableLabels& l = table_->screen.table;
-    setTextIfChanged(w_.lblKyoku(), qs(l.lblKyoku));
-    setTextIfChanged(w_.lblHonba(), qs(l.lblHonba));
+    setTextIfChanged(w_.lblKyoku(), shownText(l.lblKyoku));
+    setTextIfChanged(w_.lblHonba(), shownText(l.lblHonba));
     setTextIfChanged(w_.lblReachCount(), qs(l.lblReachCount));
-    setTextIfChanged(w_.lblPaiRest(), qs(l.lblPaiRest));
+    setTextIfChanged(w_.lblPaiRest(), shownText(l.lblPaiRest));
 }
 
 void TableView::syncPrompt() {
-    w_.lblTebanInfo()->setText(qs(table_->screen.table.lblTebanInfo));
+    w_.lblTebanInfo()->setText(shownText(table_->screen.table.lblTebanInfo));
     // The draw shows the drawn tile after the packed hand and only then puts the hand back into
     // its slots; at the prompt the pictures follow the slots, so that image k is the tile a click
     // on it discards: after a call, the gaps and the drawn tile at the far right.
@@ -108,8 +109,8 @@ void TableView::syncPrompt() {
 void TableView::syncCompass() {
     const Screen& sc = table_->screen;
     for (int s = 1; s <= 4; ++s) {
-        // The compass letter is the seat wind without its "家".
-        const QString house = qs(sc.seats[s].lblHouse);
+        // The compass letter is the first letter of the seat wind ("東" of "東家", "E" of "East").
+        const QString house = shownText(sc.seats[s].lblHouse);
         w_.compass()->lblYamaHouse(s)->setText(house.left(1));
     }
     w_.compass()->setTurn(sc.table.turnSeat);
@@ -130,14 +131,14 @@ void TableView::syncSeat(int s) {
     const SeatBand& b = table_->screen.seats[s];
     const GameState& st = table_->st;
     frmDisp::Seat& seat = w_.seat(s);
-    setTextIfChanged(seat.lblOya, b.dealer ? QString::fromUtf8(text::kDealerMark) : QString());
-    seat.lblHouse->setText(qs(b.lblHouse));
+    setTextIfChanged(seat.lblOya, b.dealer ? shownText(text::kDealerMark) : QString());
+    seat.lblHouse->setText(shownText(b.lblHouse));
     setFittedText(seat.lblPlayerName, qs(st.sPlayerName[s]));
     setTextIfChanged(seat.lblScore, qs(b.lblScore));
     setShown(seat.imgReach, st.bReach[s]);
-    seat.lblDekaMoji->setText(qs(b.lblDekaMoji));
+    seat.lblDekaMoji->setText(shownText(b.lblDekaMoji));
     setShown(seat.lblDekaMoji, b.dekaMojiShown);
-    if (seat.lblComent) setTextIfChanged(seat.lblComent, qs(b.lblComent));
+    if (seat.lblComent) setTextIfChanged(seat.lblComent, shownText(b.lblComent));
     syncCompass();
 }
 

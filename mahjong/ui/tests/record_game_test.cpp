@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "game_logs.h"
+#include "game_record_json.h"
 #include "record_store.h"
 #include "settings_store.h"
 #include "table_rig.h"
@@ -28,6 +30,41 @@ struct RecordRig {
         rig.title.programStart(folder.path());
     }
     QString recordFile() const { return folder.filePath(QStringLiteral("Zenvale.Dat")); }
+    // The game records in logs/ beside the personal record, newest first.
+    std::vector<records::LogEntry> logs() const {
+        return records::listLogs(QFile::encodeName(folder.filePath(QStringLiteral("logs"))).toStdString());
+    }
+    // Plays with the mouse (yes to wins, no to calls) until `hands` hands have ended and the next
+    // one waits for a discard; false when the game ended first.
+    bool playHands(int hands) {
+        rig.onWait = [this] {
+            if (rig.shows(rig.info().cmdOk()))
+                rig.clickInfoOk();
+            else if (rig.screen().controls.yesNo)
+                (rig.question() == Question::tsumo || rig.question() == Question::ron) ? rig.clickYes() : rig.clickNo();
+            else if (isCombinationChoice(rig.question()))
+                rig.clickChoice(0);
+        };
+        if (rig.shows(&rig.title)) rig.clickStart();
+        int ended = 0;
+        for (int steps = 0; steps < 5000 && !rig.st().bHanchanEnd; ++steps) {
+            if (rig.discardAwaited()) {
+                if (ended == hands) return true;
+                rig.mouseDownOnTile(1);
+            } else if (rig.shows(rig.disp().lblOk())) {
+                ++ended;
+                rig.clickOk();
+            } else if (rig.shows(&rig.score())) {
+                ++ended;
+                rig.clickScoreOk();
+            } else if (rig.shows(rig.info().cmdOk())) {
+                rig.clickInfoOk();
+            } else {
+                QTest::qWait(0);
+            }
+        }
+        return false;
+    }
     records::RecordNumbers record() const {
         QFile f(recordFile());
         if (!f.open(QIODevice::ReadOnly)) return {};
@@ -104,6 +141,55 @@ private slots:
         QCOMPARE(placings(n), 1);
         QVERIFY(n[101] <= n[100]);  // hands won
         QVERIFY(r.failures.isEmpty());
+
+        // The game's record (牌譜) is in logs/: every hand, finished, readable without a message.
+        const std::vector<records::LogEntry> logs = r.logs();
+        QCOMPARE(int(logs.size()), 1);
+        QVERIFY(!logs[0].damaged);
+        QVERIFY(logs[0].finished);
+        QCOMPARE(logs[0].hands, handsDealt);
+        QVERIFY(logs[0].placing >= 1 && logs[0].placing <= 4);
+        const records::ReadResult read = records::readGameRecordFile(logs[0].path);
+        QVERIFY(read.ok());
+        QCOMPARE(QString::fromStdString(read.record.names[read.record.humanSeat]), QStringLiteral("Tester"));
+    }
+
+    // After every finished hand the record is on disk, so a program killed in the next hand leaves
+    // the finished ones; giving the game up keeps them, marked abandoned.
+    void theGameRecordIsWrittenAfterEveryHandAndKeptWhenGivenUp() {
+        RecordRig r;
+        QVERIFY(r.playHands(2));
+        std::vector<records::LogEntry> logs = r.logs();
+        QCOMPARE(int(logs.size()), 1);
+        QCOMPARE(logs[0].hands, 2);  // as a kill now would leave it
+        QVERIFY(!logs[0].damaged);
+        QVERIFY(!logs[0].finished);
+        r.rig.menu(r.rig.disp().mnuReturnTitle());
+        logs = r.logs();
+        QCOMPARE(int(logs.size()), 1);
+        QCOMPARE(logs[0].hands, 2);
+        const records::ReadResult read = records::readGameRecordFile(logs[0].path);
+        QVERIFY(read.ok());
+        QCOMPARE(read.record.status, records::GameStatus::abandoned);
+        // The next game gets a file of its own.
+        QVERIFY(r.playHands(1));
+        QCOMPARE(int(r.logs().size()), 2);
+    }
+
+    // A record that cannot be written is said once; the game plays on.
+    void aFailedRecordWriteIsReportedOnceAndTheGamePlaysOn() {
+        RecordRig r;
+        QFile blocker(r.folder.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        r.rig.game->setLogFolder(r.folder.filePath(QStringLiteral("blocker/logs")));
+        QStringList reports;
+        r.rig.game->reportLogFailure = [&](const QString& m) { reports << m; };
+        QVERIFY(r.playHands(3));
+        QCoreApplication::processEvents();
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].contains(QStringLiteral("blocker")));
+        QVERIFY(r.rig.discardAwaited());
     }
 
     void theTableWindowsWaysOutWriteTheRecord_data() {

@@ -34,7 +34,7 @@ private slots:
         frmData data;
         frmVer version(&rig.disp());
         HelpViewer help(&rig.disp());
-        const auto nameDialog = makeNameDialog(&rig.title, greetingPrompt(), kGreetingTitle, kDefaultName);
+        const auto nameDialog = makeNameDialog(&rig.title, greetingPrompt(), greetingTitle(), kDefaultName);
         const QList<QWidget*> windows{&rig.title, &rig.disp(), &rig.info(), &rig.score(),
                                       &rig.hand(), &setup,     &data,       &version,
                                       &help,       static_cast<QWidget*>(nameDialog.get())};
