@@ -12,15 +12,10 @@ namespace zenvale::records {
 
 namespace {
 
+constexpr std::size_t kTurnsReserved = 24;
+
 RecordTile tileOf(TileCode c) {
     return {c, false};
-}
-
-std::vector<RecordTile> tilesOf(const HandList& hand) {
-    std::vector<RecordTile> out;
-    for (TileCode c : hand)
-        if (c.isTile()) out.push_back(tileOf(c));
-    return out;
 }
 
 // Yaku names of the score window and the names review tools know for them.
@@ -39,33 +34,24 @@ std::string commonName(std::string_view window) {
     return std::string(window);
 }
 
-// The value-tile han of a win split into the named sets: dragons, round wind, seat wind.
-std::vector<YakuEntry> valueTileYaku(const ScoreSheet& s, int han) {
-    std::vector<YakuEntry> out;
-    int found = 0;
+// Appends the value-tile han of a win split into the named sets: dragons, round wind, seat wind.
+void addValueTileYaku(const ScoreSheet& s, int han, std::vector<YakuEntry>& out) {
+    const std::size_t first = out.size();
     for (int k = 1; k <= 4; ++k) {
         const TileList<4>& set = s.lstKumi[k];
         if (set.size() < 3 || set[0] != set[1]) continue;
         const TileCode c = set[0];
-        if (c == tiles::Haku || c == tiles::Hatsu || c == tiles::Chun) {
-            out.push_back({"役牌 " + c.str(), 1, false});
-            ++found;
-        }
-        if (c == s.sBaKaze) {
-            out.push_back({"場風 " + c.str(), 1, false});
-            ++found;
-        }
-        if (c == s.sJiKaze) {
-            out.push_back({"自風 " + c.str(), 1, false});
-            ++found;
-        }
+        if (c == tiles::Haku || c == tiles::Hatsu || c == tiles::Chun) out.push_back({"役牌 " + c.str(), 1, false});
+        if (c == s.sBaKaze) out.push_back({"場風 " + c.str(), 1, false});
+        if (c == s.sJiKaze) out.push_back({"自風 " + c.str(), 1, false});
     }
-    if (found != han) return {{"翻牌", han, false}};  // not a split the sets explain: the window's name
-    return out;
+    if (out.size() - first == static_cast<std::size_t>(han)) return;
+    out.resize(first);  // not a split the sets explain: the window's name
+    out.push_back({"翻牌", han, false});
 }
 
-// Dora and ura-dora apart: the sheet's indicators alternate dora, ura-dora after a riichi.
-std::vector<YakuEntry> doraYaku(const ScoreSheet& s, int total) {
+// Appends dora and ura-dora apart: the sheet's indicators alternate dora, ura-dora after a riichi.
+void addDoraYaku(const ScoreSheet& s, int total, std::vector<YakuEntry>& out) {
     const bool ura = s.lblReach == sheet::kReach;
     int dora = 0;
     for (int i = 0; i < s.lstDoraMake.size(); ++i) {
@@ -73,10 +59,8 @@ std::vector<YakuEntry> doraYaku(const ScoreSheet& s, int total) {
         for (TileCode t : s.lstHaiPaiTemp) dora += t == s.lstDoraMake[i] ? 1 : 0;
     }
     if (dora > total) dora = total;
-    std::vector<YakuEntry> out;
     if (dora > 0) out.push_back({"ドラ", dora, false});
     if (total - dora > 0) out.push_back({"裏ドラ", total - dora, false});
-    return out;
 }
 
 std::string limitWord(const ScoreSheet& s) {
@@ -100,14 +84,36 @@ std::string scoreText(const ScoreSheet& s, bool tsumo, bool dealer, const std::s
 
 }  // namespace
 
+void GameRecorder::freshHand() {
+    if (spare_.empty()) {
+        hand_ = HandRecord{};
+        return;
+    }
+    hand_ = std::move(spare_.back());
+    spare_.pop_back();
+    hand_.dora.clear();
+    hand_.ura.clear();
+    for (int r = 0; r < 4; ++r) {
+        hand_.dealt[r].clear();
+        hand_.takes[r].clear();
+        hand_.discards[r].clear();
+    }
+    hand_.result = HandResult{};
+}
+
 int GameRecorder::recordSeat(int seat) const {
     return ((seat - startOya_) % 4 + 4) % 4;
 }
 
 void GameRecorder::gameStarted(const GameState& st) {
     startOya_ = st.iStartOya;
+    // The last game's hands lend their storage to this game's (recording a hand then allocates
+    // next to nothing).
+    spare_.reserve(spare_.size() + record_.hands.size());
+    for (HandRecord& h : record_.hands) spare_.push_back(std::move(h));
     record_ = GameRecord{};
     record_.title = title_;
+    record_.hands.reserve(16);
     record_.ruleText = "Zenvale 東南戦";
     record_.aka = 0;
     record_.hasExtension = true;
@@ -127,14 +133,19 @@ void GameRecorder::gameStarted(const GameState& st) {
 
 void GameRecorder::handDealt(const GameState& st) {
     if (!inGame_) return;
-    hand_ = HandRecord{};
+    freshHand();
     hand_.round = st.iKyoku - 1;
     hand_.honba = st.iHonba;
     hand_.sticks = st.iReachStick;
     for (int s = 1; s <= 4; ++s) {
         const int r = recordSeat(s);
         hand_.startScores[r] = st.lScore[s];
-        hand_.dealt[r] = tilesOf(st.lstHaiPai[s]);
+        hand_.dealt[r].clear();
+        for (TileCode c : st.lstHaiPai[s])
+            if (c.isTile()) hand_.dealt[r].push_back(tileOf(c));
+        // Room for a long hand's turns, so recording a turn does not allocate.
+        hand_.takes[r].reserve(kTurnsReserved);
+        hand_.discards[r].reserve(kTurnsReserved);
     }
     hand_.dora.push_back(tileOf(doraIndicator(st, 1)));
     lastDraw_ = {};
@@ -145,17 +156,16 @@ void GameRecorder::handDealt(const GameState& st) {
 void GameRecorder::tileDrawn(int seat, TileCode tile) {
     if (!inHand_) return;
     const int r = recordSeat(seat);
-    hand_.takes[r].push_back({false, tileOf(tile), {}});
+    hand_.takes[r].emplace_back().tile = tileOf(tile);
     lastDraw_[r] = tile;
 }
 
 void GameRecorder::tileDiscarded(int seat, TileCode tile, bool rightmost) {
     if (!inHand_) return;
     const int r = recordSeat(seat);
-    Discard d;
+    Discard& d = hand_.discards[r].emplace_back();
     d.kind = rightmost && lastDraw_[r] == tile ? Discard::Kind::fromDraw : Discard::Kind::tile;
     d.tile = tileOf(tile);
-    hand_.discards[r].push_back(d);
     lastDraw_[r].reset();
 }
 
@@ -248,16 +258,15 @@ void GameRecorder::handWon(const GameState& st, int winner, int from) {
     const bool tsumo = winner == from;
     w.scoreText = scoreText(s, tsumo, winner == st.iOya, w.limit);
     w.points = s.lblHitoriBarai;
+    w.yaku.reserve(static_cast<std::size_t>(s.iYakuDispCount) + 4);
     for (int n = 0; n < s.iYakuDispCount && n < ScoreSheet::kCellCapacity; ++n) {
         const YakuCell& cell = s.yakuCells[n];
-        std::vector<YakuEntry> entries;
         if (cell.name == "翻牌")
-            entries = valueTileYaku(s, cell.han);
+            addValueTileYaku(s, cell.han, w.yaku);
         else if (cell.name == "ドラ")
-            entries = doraYaku(s, cell.han);
+            addDoraYaku(s, cell.han, w.yaku);
         else
-            entries.push_back({commonName(cell.name), cell.han, cell.han == 0});
-        w.yaku.insert(w.yaku.end(), entries.begin(), entries.end());
+            w.yaku.push_back({commonName(cell.name), cell.han, cell.han == 0});
     }
     w.sheet = fromScoreSheet(s);
     hand_.result.end = HandEnd::win;

@@ -48,11 +48,14 @@ class GameRecorder final : public Recorder {
     // riichi deposits of the hand.
     void fillChanges(const GameState& st);
     void closeHand();
+    // hand_ empty for a new hand, on the storage of a spare hand when there is one.
+    void freshHand();
 
     std::vector<std::string> title_;
     std::array<std::string, 5> strength_{};
     GameRecord record_;
     HandRecord hand_;
+    std::vector<HandRecord> spare_;  // hands of the last game, their storage reused
     bool inGame_ = false;
     bool inHand_ = false;
     int startOya_ = 1;

@@ -2,11 +2,11 @@
 #include "frmHaifu.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -31,8 +31,8 @@
 #include "frmScore.h"
 #include "game_logs.h"
 #include "game_record_json.h"
-#include "haifu_result.h"
 #include "haifu_marks.h"
+#include "haifu_result.h"
 #include "haifu_table.h"
 #include "look.h"
 #include "qt_platform.h"
@@ -55,7 +55,7 @@ QPushButton* barButton(const QString& caption, const QString& tip, QWidget* pare
 
 // A generator the replay never draws from (the table context wants one).
 class NoRandom final : public Random {
-public:
+  public:
     double next() override { return 0.0; }
 };
 
@@ -74,8 +74,11 @@ frmHaifu::frmHaifu(QWidget* parent)
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
 
+    // The result windows show beside the record window and leave the keys to it.
     score_ = new frmScore(this);
+    score_->setAttribute(Qt::WA_ShowWithoutActivating);
     info_ = new frmInfo(this);
+    info_->setAttribute(Qt::WA_ShowWithoutActivating);
     connect(score_, &frmScore::okClicked, score_, &QWidget::hide);
     connect(info_, &frmInfo::okClicked, info_, &QWidget::hide);
 
@@ -85,14 +88,16 @@ frmHaifu::frmHaifu(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
-    setFixedSize(disp_->width(), disp_->height() + 2 * kBarHeight + 70);
+    // Below the table: the two rows of buttons and three lines of results.
+    setFixedSize(disp_->width(), disp_->height() + 2 * kBarHeight + 16 + 3 * fontMetrics().lineSpacing());
 
     timer_.setSingleShot(false);
     connect(&timer_, &QTimer::timeout, this, &frmHaifu::playTick);
 
     reportProblem = [this](const QString& message) { QMessageBox::warning(this, windowTitle(), message); };
     askOpenPath = [this] {
-        return QFileDialog::getOpenFileName(this, tr("牌譜を開く"), folder_, tr("牌譜 (*.json);;すべてのファイル (*)"));
+        return QFileDialog::getOpenFileName(this, tr("牌譜を開く"), folder_,
+                                            tr("牌譜 (*.json);;すべてのファイル (*)"));
     };
     askSavePath = [this](const QString& suggested) {
         return QFileDialog::getSaveFileName(this, tr("名前を付けて保存"), suggested, tr("牌譜 (*.json)"));
@@ -187,21 +192,18 @@ QWidget* frmHaifu::buildReplayPage() {
     cboSpeed_->addItems({tr("ゆっくり"), tr("普通"), tr("速い")});
     cboSpeed_->setCurrentIndex(1);
     cboSpeed_->setFocusPolicy(Qt::NoFocus);
-    connect(cboSpeed_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        timer_.setInterval(kSpeeds[std::clamp(i, 0, 2)]);
-    });
+    connect(cboSpeed_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { timer_.setInterval(kSpeeds[std::clamp(i, 0, 2)]); });
     timer_.setInterval(kSpeeds[1]);
     bar->addWidget(cboSpeed_);
     cboHands_ = new QComboBox(page);
     cboHands_->setFocusPolicy(Qt::NoFocus);
     cboHands_->setMinimumWidth(150);
     connect(cboHands_, &QComboBox::activated, this, &frmHaifu::jumpToHand);
-    bar->addWidget(cboHands_);
     chkAllOpen_ = new QCheckBox(tr("全員の手牌"), page);
     chkAllOpen_->setChecked(true);
     chkAllOpen_->setFocusPolicy(Qt::NoFocus);
     connect(chkAllOpen_, &QCheckBox::toggled, this, &frmHaifu::setAllOpen);
-    bar->addWidget(chkAllOpen_);
     bar->addStretch();
     layout->addLayout(bar);
 
@@ -210,11 +212,13 @@ QWidget* frmHaifu::buildReplayPage() {
     lblPosition_ = new QLabel(page);
     lblPosition_->setMinimumWidth(110);
     bottom->addWidget(lblPosition_);
+    bottom->addWidget(cboHands_);
+    bottom->addWidget(chkAllOpen_);
+    bottom->addStretch();
     lblResult_ = new QLabel(page);
     lblResult_->setObjectName(QStringLiteral("lblResult"));
     lblResult_->setWordWrap(true);
     lblResult_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    bottom->addWidget(lblResult_, 1);
     QPushButton* copy = barButton(tr("コピー"), tr("牌譜をJSONでクリップボードへ"), page);
     connect(copy, &QPushButton::clicked, this, &frmHaifu::copyRecord);
     QPushButton* save = barButton(tr("名前を付けて保存..."), tr("牌譜をJSONファイルに保存"), page);
@@ -229,6 +233,9 @@ QWidget* frmHaifu::buildReplayPage() {
     bottom->addWidget(save);
     bottom->addWidget(back);
     layout->addLayout(bottom);
+    lblResult_->setContentsMargins(6, 0, 6, 0);
+    lblResult_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(lblResult_, 1);
     return page;
 }
 
@@ -243,11 +250,14 @@ void frmHaifu::openFrom(QWidget* opener, const QString& logFolder) {
     if (opener_) opener_->hide();
 }
 
-bool frmHaifu::showingList() const { return pages_->currentIndex() == 0; }
+bool frmHaifu::showingList() const {
+    return pages_->currentIndex() == 0;
+}
 
 void frmHaifu::refreshList() {
     lstRecords_->clear();
-    const std::vector<records::LogEntry> entries = records::listLogs(std::filesystem::path(folder_.toStdString()));
+    const std::vector<records::LogEntry> entries =
+        records::listLogs(std::filesystem::path(folder_.toStdString()));
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(entries.size()));
     for (const records::LogEntry& e : entries) {
@@ -280,13 +290,15 @@ void frmHaifu::openSelected() {
 bool frmHaifu::openFile(const QString& path) {
     haifu::OpenedGame game = haifu::openRecord(path);
     if (game.hands.empty()) {
-        reportProblem(tr("牌譜を開けませんでした。\n%1\n%2").arg(QDir::toNativeSeparators(path), game.damage));
+        reportProblem(
+            tr("牌譜を開けませんでした。\n%1\n%2").arg(QDir::toNativeSeparators(path), game.damage));
         return false;
     }
     lastPath_ = path;
     const QString damage = game.damage;
     showGame(std::move(game));
-    if (!damage.isEmpty()) reportProblem(tr("牌譜の途中に誤りがあります。その前までを表示します。\n%1").arg(damage));
+    if (!damage.isEmpty())
+        reportProblem(tr("牌譜の途中に誤りがあります。その前までを表示します。\n%1").arg(damage));
     return true;
 }
 
@@ -318,7 +330,9 @@ bool frmHaifu::atGameEnd() const {
     return game_.handCount() > 0 && hand_ + 1 == game_.handCount() && step_ + 1 == game_.stepCount(hand_);
 }
 
-bool frmHaifu::atHandEnd() const { return game_.handCount() > 0 && game_.state(hand_, step_).ended; }
+bool frmHaifu::atHandEnd() const {
+    return game_.handCount() > 0 && game_.state(hand_, step_).ended;
+}
 
 void frmHaifu::redraw() {
     if (game_.hands.empty()) return;
@@ -336,8 +350,10 @@ void frmHaifu::showResult() {
     const records::Step& last = game_.state(hand_, step_).last;
     const std::vector<records::Win>& wins = hand.result.wins;
     const records::Win* win = nullptr;
-    if (handEnd && last.winIndex >= 0 && last.winIndex < static_cast<int>(wins.size())) win = &wins[static_cast<std::size_t>(last.winIndex)];
-    else if (handEnd && !wins.empty()) win = &wins.back();
+    if (handEnd && last.winIndex >= 0 && last.winIndex < static_cast<int>(wins.size()))
+        win = &wins[static_cast<std::size_t>(last.winIndex)];
+    else if (handEnd && !wins.empty())
+        win = &wins.back();
     if (win && win->sheet) {
         ScoreSheet sheet;
         records::toScoreSheet(*win->sheet, sheet);
@@ -387,11 +403,15 @@ void frmHaifu::nextHand() {
 
 void frmHaifu::previousHand() {
     // To this hand's start first, as a player paging back expects; from there to the hand before.
-    if (step_ > 0) jumpToHand(hand_);
-    else if (hand_ > 0) jumpToHand(hand_ - 1);
+    if (step_ > 0)
+        jumpToHand(hand_);
+    else if (hand_ > 0)
+        jumpToHand(hand_ - 1);
 }
 
-void frmHaifu::gameStart() { jumpToHand(0); }
+void frmHaifu::gameStart() {
+    jumpToHand(0);
+}
 
 void frmHaifu::gameEnd() {
     if (game_.hands.empty()) return;
@@ -409,8 +429,10 @@ void frmHaifu::jumpToHand(int hand) {
 
 void frmHaifu::setPlaying(bool playing) {
     if (playing && (game_.hands.empty() || atGameEnd())) playing = false;
-    if (playing) timer_.start();
-    else timer_.stop();
+    if (playing)
+        timer_.start();
+    else
+        timer_.stop();
     if (cmdPlay_->isChecked() != playing) {
         const QSignalBlocker quiet(cmdPlay_);
         cmdPlay_->setChecked(playing);
@@ -442,26 +464,47 @@ bool frmHaifu::saveRecordAs(const QString& path) {
     const QByteArray json = recordJson();
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit()) return true;
-    reportProblem(tr("牌譜を保存できませんでした。\n%1\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    reportProblem(
+        tr("牌譜を保存できませんでした。\n%1\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
     return false;
 }
 
 void frmHaifu::keyPressEvent(QKeyEvent* event) {
     if (showingList()) {
-        if (event->key() == Qt::Key_Escape) close();
-        else QWidget::keyPressEvent(event);
+        if (event->key() == Qt::Key_Escape)
+            close();
+        else
+            QWidget::keyPressEvent(event);
         return;
     }
     switch (event->key()) {
-        case Qt::Key_Right: stepForward(); break;
-        case Qt::Key_Left: stepBack(); break;
-        case Qt::Key_Down: nextHand(); break;
-        case Qt::Key_Up: previousHand(); break;
-        case Qt::Key_Home: gameStart(); break;
-        case Qt::Key_End: gameEnd(); break;
-        case Qt::Key_Space: setPlaying(!playing()); break;
-        case Qt::Key_Escape: showList(); break;
-        default: QWidget::keyPressEvent(event); return;
+        case Qt::Key_Right:
+            stepForward();
+            break;
+        case Qt::Key_Left:
+            stepBack();
+            break;
+        case Qt::Key_Down:
+            nextHand();
+            break;
+        case Qt::Key_Up:
+            previousHand();
+            break;
+        case Qt::Key_Home:
+            gameStart();
+            break;
+        case Qt::Key_End:
+            gameEnd();
+            break;
+        case Qt::Key_Space:
+            setPlaying(!playing());
+            break;
+        case Qt::Key_Escape:
+            showList();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
     }
     event->accept();
 }

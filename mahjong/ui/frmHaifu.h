@@ -36,7 +36,7 @@ class TileMarks;
 
 class frmHaifu : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Play speeds, milliseconds between events.
     static constexpr int kSpeeds[3] = {1500, 700, 250};
 
@@ -95,16 +95,16 @@ public:
     std::function<QString()> askOpenPath;
     std::function<QString(const QString& suggested)> askSavePath;
 
-signals:
+  signals:
     void closed();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     QWidget* buildListPage();
     QWidget* buildReplayPage();
     void openSelected();

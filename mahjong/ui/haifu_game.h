@@ -18,7 +18,9 @@ struct OpenedGame {
     QString damage;                          // the first fault, as the reader words it
 
     int handCount() const { return static_cast<int>(hands.size()); }
-    int stepCount(int hand) const { return static_cast<int>(hands[static_cast<std::size_t>(hand)].states.size()); }
+    int stepCount(int hand) const {
+        return static_cast<int>(hands[static_cast<std::size_t>(hand)].states.size());
+    }
     const records::TableState& state(int hand, int step) const {
         return hands[static_cast<std::size_t>(hand)].states[static_cast<std::size_t>(step)];
     }

@@ -31,7 +31,8 @@ void TileMarks::mark(const frmDisp& table, const OpenedGame& game, int hand, int
             if (k < band.imgTehai.size() && c.red) red.push_back(band.imgTehai[k]->geometry());
             ++k;
         }
-        if (seat.drawn && seat.drawn->red && k < band.imgTehai.size()) red.push_back(band.imgTehai[k]->geometry());
+        if (seat.drawn && seat.drawn->red && k < band.imgTehai.size())
+            red.push_back(band.imgTehai[k]->geometry());
     }
     if (claimed == claimed_ && red == red_) return;
     claimed_ = std::move(claimed);

@@ -18,7 +18,7 @@ namespace haifu {
 
 class TileMarks : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TileMarks(QWidget* felt);
 
     // The marks of step `step` of hand `hand`, placed over the window's pictures.
@@ -27,10 +27,10 @@ public:
     const std::vector<QRect>& claimed() const { return claimed_; }
     const std::vector<QRect>& red() const { return red_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     std::vector<QRect> claimed_;
     std::vector<QRect> red_;
 };

@@ -61,9 +61,13 @@ void showEnding(Table& t, const OpenedGame& game, const records::HandRecord& han
                 t.screen.ura[i + 1] = uprightPicture(state.ura[i].code);
             return;
         case records::HandEnd::exhaustiveDraw:
-            t.screen.ryuKyokuShown = true;
-            if (result.tenpai)
-                for (int r = 0; r < 4; ++r) caption(t, seatOf(r), (*result.tenpai)[r] ? text::kTenpai : text::kNoten);
+            // As in play: the banner gives way to the tenpai captions; a log that does not say who
+            // was waiting keeps the banner.
+            if (!result.tenpai) {
+                t.screen.ryuKyokuShown = true;
+                return;
+            }
+            for (int r = 0; r < 4; ++r) caption(t, seatOf(r), (*result.tenpai)[r] ? text::kTenpai : text::kNoten);
             return;
         case records::HandEnd::penalty:
             if (result.offender >= 0)

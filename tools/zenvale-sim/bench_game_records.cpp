@@ -37,9 +37,10 @@ int main(int argc, char** argv) {
     const long games = argc > 1 ? std::atol(argv[1]) : 300;
 
     // Recording cost: the same seeded games with and without the recorder, alternating.
+    constexpr int kRuns = 11;
     std::vector<double> plainRates, recordedRates;
     records::GameRecord longest;
-    for (int run = 0; run < 7; ++run) {
+    for (int run = 0; run < kRuns; ++run) {
         for (bool record : {false, true}) {
             SimOptions o;
             o.games = games;
@@ -56,9 +57,9 @@ int main(int argc, char** argv) {
         }
     }
     const double plain = median(plainRates), recorded = median(recordedRates);
-    std::printf("zenvale-sim --human cpu, %ld half-games per run, 7 runs each: %.0f half-games/s without the "
+    std::printf("zenvale-sim --human cpu, %ld half-games per run, %d runs each: %.0f half-games/s without the "
                 "recorder, %.0f with it (cpu time medians): recording costs %.1f %%\n",
-                games, plain, recorded, 100.0 * (plain - recorded) / plain);
+                games, kRuns, plain, recorded, 100.0 * (plain - recorded) / plain);
 
     // Loading: read and check the longest half-game's record, then replay every hand.
     const std::string text = records::writeGameRecord(longest);

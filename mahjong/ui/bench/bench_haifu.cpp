@@ -47,8 +47,9 @@ Spread spreadOf(std::vector<double> ms) {
 std::vector<QString> keepSamples(const QDir& dir, int games) {
     std::vector<QString> paths;
     for (int g = 0; g < games; ++g)
-        paths.push_back(testing::keep(testing::playRecordedGame(static_cast<std::uint32_t>(100 + g), g % 2 == 1), dir,
-                                      QStringLiteral("20261201-%1").arg(g, 6, 10, QLatin1Char('0'))));
+        paths.push_back(
+            testing::keep(testing::playRecordedGame(static_cast<std::uint32_t>(100 + g), g % 2 == 1), dir,
+                          QStringLiteral("20261201-%1").arg(g, 6, 10, QLatin1Char('0'))));
     return paths;
 }
 
@@ -58,29 +59,34 @@ int stepFigures(const char* scale) {
     frmHaifu w;
     w.reportProblem = [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); };
     w.openFrom(nullptr, dir.path());
-    std::vector<double> steps, loads;
-    for (const QString& path : paths) {
-        QElapsedTimer load;
-        load.start();
-        const haifu::OpenedGame game = haifu::openRecord(path);
-        loads.push_back(load.nsecsElapsed() / 1e6);
-        if (!w.openFile(path)) return 1;
-        QApplication::processEvents();
-        while (!w.atGameEnd()) {
-            QElapsedTimer t;
-            t.start();
-            w.stepForward();
-            w.repaint();
-            steps.push_back(t.nsecsElapsed() / 1e6);
+    std::vector<double> loads;
+    // Twice over the same games: the first pass also renders every tile picture into the shared
+    // picture cache (as the first hands of a session do), the second draws from it.
+    for (int pass = 1; pass <= 2; ++pass) {
+        std::vector<double> steps;
+        for (const QString& path : paths) {
+            QElapsedTimer load;
+            load.start();
+            const haifu::OpenedGame game = haifu::openRecord(path);
+            loads.push_back(static_cast<double>(load.nsecsElapsed()) / 1e6);
+            if (!w.openFile(path)) return 1;
+            QApplication::processEvents();
+            while (!w.atGameEnd()) {
+                QElapsedTimer t;
+                t.start();
+                w.stepForward();
+                w.repaint();
+                steps.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+            }
         }
+        const Spread s = spreadOf(steps);
+        std::printf("one step redrawn at %sx, %s: median %.2f ms, 90%% %.2f ms, largest %.2f ms over %zu steps\n",
+                    scale, pass == 1 ? "picture cache cold" : "picture cache warm", s.median, s.p90, s.max, s.n);
     }
-    const Spread s = spreadOf(steps);
-    std::printf("one step redrawn at %sx: median %.2f ms, 90%% %.2f ms, largest %.2f ms over %zu steps\n", scale,
-                s.median, s.p90, s.max, s.n);
     const Spread l = spreadOf(loads);
     if (scale[0] == '1')
-        std::printf("one half-game record read and walked: median %.2f ms, largest %.2f ms over %zu records\n",
-                    l.median, l.max, l.n);
+        std::printf("one half-game record read and walked: median %.2f ms, largest %.2f ms over %zu reads\n", l.median,
+                    l.max, l.n);
     return 0;
 }
 
@@ -95,9 +101,10 @@ int listFigures() {
         QFile::remove(p);
     }
     for (int i = 0; i < 1000; ++i)
-        testing::writeFile(QDir(dir.path()).filePath(QStringLiteral("2026%1-%2.json")
-                                                         .arg(1000 + i / 100, 4, 10, QLatin1Char('0'))
-                                                         .arg(i % 100 * 100, 6, 10, QLatin1Char('0'))),
+        testing::writeFile(QDir(dir.path())
+                               .filePath(QStringLiteral("2026%1-%2.json")
+                                             .arg(1000 + i / 100, 4, 10, QLatin1Char('0'))
+                                             .arg(i % 100 * 100, 6, 10, QLatin1Char('0'))),
                            bytes[static_cast<std::size_t>(i) % bytes.size()]);
     frmHaifu w;
     QElapsedTimer first;
@@ -110,8 +117,10 @@ int listFigures() {
     w.refreshList();
     QApplication::processEvents();
     const double secondMs = second.nsecsElapsed() / 1e6;
-    std::printf("list of %d kept records opened: %.0f ms the first time, %.0f ms the second (%zu KB a record)\n",
-                w.lstRecords()->topLevelItemCount(), firstMs, secondMs, static_cast<std::size_t>(bytes[0].size() / 1024));
+    std::printf(
+        "list of %d kept records opened: %.0f ms the first time, %.0f ms the second (%zu KB a record)\n",
+        w.lstRecords()->topLevelItemCount(), firstMs, secondMs,
+        static_cast<std::size_t>(bytes[0].size() / 1024));
     return 0;
 }
 
@@ -119,7 +128,8 @@ int runChild(const QString& part, const char* scale) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM"))) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(), {part, QString::fromLatin1(scale)});

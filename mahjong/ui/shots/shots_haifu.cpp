@@ -48,15 +48,19 @@ bool shootRecordWindow(const std::function<bool(QWidget*, const QString&)>& save
                 const records::TableState& state = opened.state(h, s);
                 const int score = richness(state);
                 if (score > best.score) best = {score, g, {h, s}};
-                const bool sheet = state.last.kind == records::StepKind::win && !opened.record.hands[h].result.wins.empty() &&
-                                   opened.record.hands[h].result.wins.front().sheet && !opened.record.hands[h].result.wins.front().sheet->yaku.empty();
+                const bool sheet = state.last.kind == records::StepKind::win &&
+                                   !opened.record.hands[h].result.wins.empty() &&
+                                   opened.record.hands[h].result.wins.front().sheet &&
+                                   !opened.record.hands[h].result.wins.front().sheet->yaku.empty();
                 if (!win && sheet && state.last.from != state.last.seat) win = testing::Found{g, {h, s}};
-                if (!draw && state.last.kind == records::StepKind::exhaustiveDraw) draw = testing::Found{g, {h, s}};
+                if (!draw && state.last.kind == records::StepKind::exhaustiveDraw)
+                    draw = testing::Found{g, {h, s}};
             }
     }
     testing::keep(best.record, folder, QStringLiteral("20261213-094112"));
     testing::keep(testing::playRecordedGame(3, false, 2), folder, QStringLiteral("20261213-101530"));
-    testing::writeFile(folder.filePath(QStringLiteral("20261213-110000.json")), R"({"title":["Zenvale 0.20"],"log":[[)");
+    testing::writeFile(folder.filePath(QStringLiteral("20261213-110000.json")),
+                       R"({"title":["Zenvale 0.20"],"log":[[)");
     if (win) testing::keep(win->record, folder, QStringLiteral("20261212-203000"));
     if (draw) testing::keep(draw->record, folder, QStringLiteral("20261212-180500"));
 

@@ -5,6 +5,7 @@
 // game names them; and the places in them where something happens (a call, a kan, a riichi, a
 // win, a draw, a penalty).
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -27,7 +28,8 @@ namespace zenvale::testing {
 
 // A half-game played to its end, or given up (as タイトルに戻る does) once `handsBeforeGivingUp`
 // hands are over.
-inline records::GameRecord playRecordedGame(std::uint32_t seed, bool randomHuman, int handsBeforeGivingUp = 0) {
+inline records::GameRecord playRecordedGame(std::uint32_t seed, bool randomHuman,
+                                            int handsBeforeGivingUp = 0) {
     FakeClock clock;
     const auto human = randomHuman ? sim::makeRandomHuman(seed * 2654435761u + 1) : sim::makeCpuHuman();
     sim::Counts counts;
@@ -55,8 +57,12 @@ inline records::GameRecord playRecordedGame(std::uint32_t seed, bool randomHuman
 }
 
 // Writes a record into `folder` under a start-time name; returns the path.
-inline QString keep(const records::GameRecord& g, const QDir& folder, const QString& startTime) {
+inline QString keep(records::GameRecord g, const QDir& folder, const QString& startTime) {
     const QString path = folder.filePath(startTime + QStringLiteral(".json"));
+    // The title's time follows the name, as the game writes both from its start time.
+    const QDateTime start = QDateTime::fromString(startTime, QStringLiteral("yyyyMMdd-HHmmss"));
+    if (start.isValid() && g.title.size() >= 2)
+        g.title[1] = start.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
     records::writeGameRecordFile(g, std::filesystem::path(path.toStdString()));
     return path;
 }
@@ -86,7 +92,8 @@ struct Found {
     records::GameRecord record;
     Place place;
 };
-inline std::optional<Found> findInGames(bool randomHuman, const std::function<bool(const records::Step&)>& wanted,
+inline std::optional<Found> findInGames(bool randomHuman,
+                                        const std::function<bool(const records::Step&)>& wanted,
                                         std::uint32_t firstSeed = 1, int games = 40) {
     for (std::uint32_t seed = firstSeed; seed < firstSeed + static_cast<std::uint32_t>(games); ++seed) {
         records::GameRecord g = playRecordedGame(seed, randomHuman);

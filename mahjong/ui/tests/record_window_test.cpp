@@ -44,7 +44,8 @@ QStringList tableSnapshot(frmDisp& d) {
                    .arg(img->isVisibleTo(d.client()))
                    .arg(img->geometry().top());
     }
-    for (QLabel* l : d.client()->findChildren<QLabel*>()) out << (l->isVisibleTo(d.client()) ? l->text() : QString());
+    for (QLabel* l : d.client()->findChildren<QLabel*>())
+        out << (l->isVisibleTo(d.client()) ? l->text() : QString());
     return out;
 }
 
@@ -54,9 +55,13 @@ int meldPictures(frmDisp& d, int s) {
     return n;
 }
 
-void press(QWidget* w, Qt::Key key) { QTest::keyClick(w, key); }
+void press(QWidget* w, Qt::Key key) {
+    QTest::keyClick(w, key);
+}
 
-haifu::TileMarks* marksOf(frmHaifu& w) { return w.table()->client()->findChild<haifu::TileMarks*>(); }
+haifu::TileMarks* marksOf(frmHaifu& w) {
+    return w.table()->client()->findChild<haifu::TileMarks*>();
+}
 
 // A record window on a folder of kept games, with its message box and dialogs scripted.
 struct Rig {
@@ -79,25 +84,30 @@ const records::GameRecord& finishedGame() {
     return g;
 }
 
-bool isCall(const records::Step& s) { return s.kind == records::StepKind::chi || s.kind == records::StepKind::pon; }
+bool isCall(const records::Step& s) {
+    return s.kind == records::StepKind::chi || s.kind == records::StepKind::pon;
+}
 bool isKan(const records::Step& s) {
     return s.kind == records::StepKind::closedKan || s.kind == records::StepKind::addedKan ||
            s.kind == records::StepKind::openKan;
 }
-bool isRiichi(const records::Step& s) { return s.kind == records::StepKind::discard && s.riichi; }
+bool isRiichi(const records::Step& s) {
+    return s.kind == records::StepKind::discard && s.riichi;
+}
 
 }  // namespace
 
 class RecordWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void listShowsKeptGamesNewestFirstWithAbandonedAndDamaged() {
         Rig rig;
         const records::GameRecord abandoned = playRecordedGame(3, false, 2);
         QCOMPARE(abandoned.hands.size(), std::size_t{2});
         keep(finishedGame(), rig.folder(), QStringLiteral("20261212-200000"));
         keep(abandoned, rig.folder(), QStringLiteral("20261213-090000"));
-        writeFile(rig.folder().filePath(QStringLiteral("20261213-100000.json")), R"({"title":["Zenvale","x"],"log":[[)");
+        writeFile(rig.folder().filePath(QStringLiteral("20261213-100000.json")),
+                  R"({"title":["Zenvale","x"],"log":[[)");
         rig.openList();
         QTreeWidget* list = rig.w.lstRecords();
         QCOMPARE(list->topLevelItemCount(), 3);
@@ -112,7 +122,8 @@ private slots:
         QCOMPARE(finished->text(1), QStringLiteral("%1位").arg(records::humanPlacing(finishedGame())));
         const auto scores = records::finalScoresOf(finishedGame());
         QVERIFY(scores.has_value());
-        QCOMPARE(finished->text(2), QString::number((*scores)[static_cast<std::size_t>(finishedGame().humanSeat)]));
+        QCOMPARE(finished->text(2),
+                 QString::number((*scores)[static_cast<std::size_t>(finishedGame().humanSeat)]));
 
         // Opening the damaged one says why and keeps the list.
         list->setCurrentItem(damaged);
@@ -137,7 +148,8 @@ private slots:
         records::GameRecord g = finishedGame();
         const std::size_t last = g.hands.size() - 1;
         // The last hand deals seat 0 thirteen copies of one tile.
-        for (records::RecordTile& t : g.hands[last].dealt[0]) t = records::RecordTile{TileCode::parse("1M"), false};
+        for (records::RecordTile& t : g.hands[last].dealt[0])
+            t = records::RecordTile{TileCode::parse("1M"), false};
         const QString path = rig.folder().filePath(QStringLiteral("faulty.json"));
         writeFile(path, QByteArray::fromStdString(records::writeGameRecord(g)));
         rig.openList();
@@ -202,17 +214,22 @@ private slots:
             QCOMPARE(meldPictures(d, seat), meldsBefore + 3);
             // The discard taken lies greyed in its owner's river.
             const int from = records::tableSeat(rig.w.game().record, event.from);
-            const auto& river = rig.w.game().state(found->place.hand, found->place.step)
-                                    .seats[static_cast<std::size_t>(event.from)].river;
+            const auto& river = rig.w.game()
+                                    .state(found->place.hand, found->place.step)
+                                    .seats[static_cast<std::size_t>(event.from)]
+                                    .river;
             QVERIFY(!river.empty() && river.back().claimed);
             const QRect taken = d.seat(from).imgSutehai[river.size() - 1]->geometry();
             QVERIFY(std::find(marksOf(rig.w)->claimed().begin(), marksOf(rig.w)->claimed().end(), taken) !=
                     marksOf(rig.w)->claimed().end());
         } else if (kind == 1) {
-            QVERIFY(meldPictures(d, seat) >= meldsBefore + (event.kind == records::StepKind::addedKan ? 1 : 4));
+            QVERIFY(meldPictures(d, seat) >=
+                    meldsBefore + (event.kind == records::StepKind::addedKan ? 1 : 4));
         } else {
-            const auto& river = rig.w.game().state(found->place.hand, found->place.step)
-                                    .seats[static_cast<std::size_t>(event.seat)].river;
+            const auto& river = rig.w.game()
+                                    .state(found->place.hand, found->place.step)
+                                    .seats[static_cast<std::size_t>(event.seat)]
+                                    .river;
             const TilePicture riichi = d.seat(seat).imgSutehai[river.size() - 1]->picture();
             QCOMPARE(riichi.face, Face::sideways);
             QCOMPARE(riichi.code, river.back().tile.code);
@@ -221,6 +238,39 @@ private slots:
         press(&rig.w, Qt::Key_Left);
         QCOMPARE(tableSnapshot(d), before);
         QCOMPARE(meldPictures(d, seat), meldsBefore);
+    }
+
+    void redFivesOfALogFromElsewhereCarryARedDot() {
+        records::GameRecord g = finishedGame();
+        g.aka = 1;
+        // Every five dealt in the first hand turns red, as another program's log may have it.
+        for (auto& dealt : g.hands[0].dealt)
+            for (records::RecordTile& t : dealt) t.red = t.code.isSuited() && t.code.number() == 5;
+        Rig rig;
+        const QString path = rig.folder().filePath(QStringLiteral("aka.json"));
+        writeFile(path, QByteArray::fromStdString(records::writeGameRecord(g)));
+        rig.openList();
+        QVERIFY(rig.w.openFile(path));
+        QVERIFY(rig.problems.isEmpty());
+        std::vector<QRect> want;
+        const records::TableState& deal = rig.w.game().state(0, 0);
+        for (int r = 0; r < 4; ++r) {
+            const auto& hand = deal.seats[static_cast<std::size_t>(r)].hand;
+            const frmDisp::Seat& band = rig.w.table()->seat(records::tableSeat(rig.w.game().record, r));
+            for (std::size_t k = 0; k < hand.size(); ++k)
+                if (hand[k].red) want.push_back(band.imgTehai[k + 1]->geometry());
+        }
+        QVERIFY(!want.empty());
+        std::vector<QRect> shown = marksOf(rig.w)->red();
+        const auto byPlace = [](const QRect& a, const QRect& b) {
+            return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
+        };
+        std::sort(want.begin(), want.end(), byPlace);
+        std::sort(shown.begin(), shown.end(), byPlace);
+        QCOMPARE(shown, want);
+        // A hand of our own has none.
+        rig.w.jumpToHand(1);
+        QVERIFY(marksOf(rig.w)->red().empty());
     }
 
     void handJumpsByKeysAndByTheHandList() {
@@ -283,7 +333,8 @@ private slots:
         rig.openList();
         QVERIFY(rig.w.openFile(path));
         rig.w.jumpToHand(found->place.hand);
-        const records::HandRecord& hand = rig.w.game().record.hands[static_cast<std::size_t>(found->place.hand)];
+        const records::HandRecord& hand =
+            rig.w.game().record.hands[static_cast<std::size_t>(found->place.hand)];
         QCOMPARE(hand.result.end, wantedEnd);
         QVERIFY(rig.w.lblResult()->text().isEmpty());
         QVERIFY(!rig.w.scoreWindow()->isVisible());
@@ -292,7 +343,8 @@ private slots:
         QVERIFY(rig.w.atHandEnd());
         const QString result = rig.w.lblResult()->text();
         frmDisp& d = *rig.w.table();
-        for (const std::string& name : rig.w.game().record.names) QVERIFY(result.contains(QString::fromStdString(name)));
+        for (const std::string& name : rig.w.game().record.names)
+            QVERIFY(result.contains(QString::fromStdString(name)));
         if (wantedEnd == records::HandEnd::win) {
             const records::Win& win = hand.result.wins.front();
             QVERIFY(win.sheet.has_value());
@@ -307,7 +359,12 @@ private slots:
             QVERIFY(result.contains(QString::fromStdString(win.scoreText)));
         } else if (wantedEnd == records::HandEnd::exhaustiveDraw) {
             QVERIFY(!rig.w.scoreWindow()->isVisible());
-            QVERIFY(d.lblRyuuKyoku()->isVisible());
+            const auto& tenpai = *hand.result.tenpai;
+            for (int r = 0; r < 4; ++r) {
+                const int at = records::tableSeat(rig.w.game().record, r);
+                QCOMPARE(d.seat(at).lblDekaMoji->text(),
+                         tenpai[static_cast<std::size_t>(r)] ? QStringLiteral("聴牌") : QStringLiteral("不聴"));
+            }
             QVERIFY(result.contains(QStringLiteral("聴牌")));
         } else {
             QVERIFY(!rig.w.scoreWindow()->isVisible());
@@ -349,7 +406,8 @@ private slots:
         frmDisp& d = *rig.w.table();
         const auto faces = [&](int s) {
             QList<int> f;
-            for (int i = 1; i <= 13; ++i) f << static_cast<int>(d.seat(s).imgTehai[static_cast<std::size_t>(i)]->picture().face);
+            for (int i = 1; i <= 13; ++i)
+                f << static_cast<int>(d.seat(s).imgTehai[static_cast<std::size_t>(i)]->picture().face);
             return f;
         };
         const QList<int> up(13, static_cast<int>(Face::upright)), back(13, static_cast<int>(Face::back));
@@ -365,7 +423,8 @@ private slots:
 
     void spacePlaysOnByItselfAndStopsAtTheEnd() {
         Rig rig;
-        const QString path = keep(playRecordedGame(3, false, 1), rig.folder(), QStringLiteral("20261213-094112"));
+        const QString path =
+            keep(playRecordedGame(3, false, 1), rig.folder(), QStringLiteral("20261213-094112"));
         rig.openList();
         QVERIFY(rig.w.openFile(path));
         rig.w.cboSpeed()->setCurrentIndex(2);
@@ -391,13 +450,15 @@ private slots:
         rig.openList();
         QVERIFY(rig.w.openFile(path));
         rig.w.copyRecord();
-        const records::ReadResult copied = records::readGameRecord(QApplication::clipboard()->text().toStdString());
+        const records::ReadResult copied =
+            records::readGameRecord(QApplication::clipboard()->text().toStdString());
         QVERIFY(copied.ok());
         QCOMPARE(copied.record.hands.size(), finishedGame().hands.size());
 
         const QString saved = rig.folder().filePath(QStringLiteral("copy.json"));
         QVERIFY(rig.w.saveRecordAs(saved));
-        const records::ReadResult back = records::readGameRecordFile(std::filesystem::path(saved.toStdString()));
+        const records::ReadResult back =
+            records::readGameRecordFile(std::filesystem::path(saved.toStdString()));
         QVERIFY(back.ok());
         QCOMPARE(records::writeGameRecord(back.record), records::writeGameRecord(finishedGame()));
 
@@ -427,7 +488,9 @@ private slots:
         records::SettingsStore store(settings.filePath(QStringLiteral("Zenvale.conf")));
         frmMain title;
         title.attach(st, store);
-        title.askText = [](const QString&, const QString&, const QString&) { return QStringLiteral("Tester"); };
+        title.askText = [](const QString&, const QString&, const QString&) {
+            return QStringLiteral("Tester");
+        };
         title.programStart(program.path());
         // The four buttons stand where they stood; the fifth lies below them, inside the window.
         QCOMPARE(title.cmdQuit()->geometry().top(), 342);
