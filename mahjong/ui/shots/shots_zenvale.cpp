@@ -96,7 +96,7 @@ bool shootNameAndScaleDialogs(const QDir& out) {
                                                 QString::fromStdString(zenvale::shots::playerName()));
     change->show();
     ok &= save(change.get(), out, QStringLiteral("zenvale-name-change"));
-    const auto scale = zenvale::makeScaleDialog(nullptr, zenvale::scaleQuestion(), 150);
+    const auto scale = zenvale::makeScaleDialog(nullptr, zenvale::scaleQuestion(), 150, QSize(1920, 1040));
     scale->show();
     ok &= save(scale.get(), out, QStringLiteral("zenvale-scale"));
     const auto language = zenvale::makeLanguageDialog(nullptr, QString());
