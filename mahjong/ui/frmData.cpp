@@ -63,7 +63,7 @@ frmData::frmData(QWidget* parent)
         const bool yakuman = d.no >= 50;
         const Column c = yakuman ? kYakumanColumn : kYakuColumn;
         const int top = kFirstRow + kRowHeight * (yakuman ? d.no - 50 : d.no - 1);
-        addLabel(shownText(d.recordName), c.nameLeft, top, kNameWidth, Qt::AlignHCenter);
+        look::shrinkToFit(addLabel(shownText(d.recordName), c.nameLeft, top, kNameWidth, Qt::AlignHCenter));
         yakuCounts_[d.no] =
             addLabel(QStringLiteral("0"), c.countLeft - kCountSpill, top, kCountWidth + kCountSpill, Qt::AlignRight);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -11,6 +12,14 @@
 #include <cmath>
 
 namespace zenvale::look {
+
+void shrinkToFit(QLabel* label) {
+    QFont f = label->font();
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(label->text()) > label->width()) {
+        f.setPixelSize(f.pixelSize() - 1);
+        label->setFont(f);
+    }
+}
 
 QFont font(double points, bool bold, bool italic) {
     QFont f(QStringLiteral("IPAPGothic"));

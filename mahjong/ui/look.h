@@ -32,6 +32,8 @@ inline const QColor kButtonText{0, 0, 0};
 // The Japanese face at a point size, measured as on a 96-dpi screen so text keeps its place
 // in the twip geometry whatever the font DPI of the display.
 QFont font(double points, bool bold = false, bool italic = false);
+// Makes a one-line label's face smaller, a pixel at a time, until its text fits its width.
+void shrinkToFit(QLabel* label);
 
 // A label of a window: its control name, place, face size and alignment.
 QLabel* label(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,

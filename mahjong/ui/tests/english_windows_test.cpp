@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QInputDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,6 +58,17 @@ void noteAction(const QAction* a, const QString& where, QStringList& found) {
 }
 
 // Every text a player can see in a window: its title, its labels and buttons, its menus.
+// One-line labels whose English text is wider than the label: cut off on the screen.
+QStringList cutTexts(const QWidget* window) {
+    QStringList found;
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(window) || l->wordWrap() || l->text().contains(QLatin1Char('\n'))) continue;
+        if (QFontMetrics(l->font()).horizontalAdvance(l->text()) > l->width())
+            found << l->objectName() + QLatin1Char('=') + l->text();
+    }
+    return found;
+}
+
 QStringList japaneseTexts(const QWidget* window) {
     QStringList found;
     const QString where = QString::fromLatin1(window->metaObject()->className());
@@ -125,6 +137,7 @@ class EnglishWindowsTest : public QObject {
         frmData data;
         data.openFrom(nullptr, st);
         QCOMPARE(japaneseTexts(&data), QStringList());
+        QVERIFY2(cutTexts(&data).isEmpty(), qPrintable(cutTexts(&data).join(QStringLiteral(" | "))));
         QCOMPARE(data.windowTitle(), QStringLiteral("Personal Data of Player"));
         frmVer version;
         version.show();
@@ -163,7 +176,7 @@ class EnglishWindowsTest : public QObject {
         w.sync(withEnglishNames(samples::betweenHands()));
         w.show();
         QCOMPARE(japaneseTexts(&w), QStringList());
-        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblBa"))->text(), QStringLiteral("South round"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblBa"))->text(), QStringLiteral("South"));
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblKyoku"))->text(), QStringLiteral("Hand 2"));
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblHonba"))->text(), QStringLiteral("1 honba"));
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblMessage"))->text(), QStringLiteral("Press OK."));
@@ -191,31 +204,31 @@ class EnglishWindowsTest : public QObject {
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("total");
         QTest::newRow("pinfu tsumo") << "pinfu" << QStringList{"Pinfu 1", "Menzen Tsumo 1"} << QString()
-                                     << "East round North Tsumo"
+                                     << "East North Tsumo"
                                      << "Total 1500";
         QTest::newRow("riichi ron") << "riichi" << QStringList{"Riichi 1", "Dora 1"} << QString()
-                                    << "East round North Ron (South)"
+                                    << "East North Ron (South)"
                                     << "Total 2600";
         QTest::newRow("mangan") << "mangan" << QStringList{"Riichi 1", "Tanyao 1", "Dora 2"} << "Mangan"
-                                << "East round North Ron (South)"
+                                << "East North Ron (South)"
                                 << "Total 8000";
         QTest::newRow("seven pairs") << "pairs" << QStringList{"Chiitoitsu 2", "Dora 2"} << "Mangan"
-                                     << "East round East Ron (South)"
+                                     << "East East Ron (South)"
                                      << "Total 12000";
         QTest::newRow("haneman") << "haneman" << QStringList{"Chinitsu 6"} << "Haneman"
-                                 << "East round North Ron (South)"
+                                 << "East North Ron (South)"
                                  << "Total 12000";
         QTest::newRow("baiman") << "baiman" << QStringList{"Ryanpeikou 3", "Tanyao 1", "Chinitsu 6"}
                                 << "Baiman"
-                                << "East round North Ron (South)"
+                                << "East North Ron (South)"
                                 << "Total 16000";
         QTest::newRow("sanbaiman") << "sanbaiman" << QStringList{"Riichi 1",   "Ryanpeikou 3",   "Tanyao 1",
                                                                  "Chinitsu 6", "Menzen Tsumo 1", "Dora 2"}
                                    << "Sanbaiman"
-                                   << "East round North Tsumo"
+                                   << "East North Tsumo"
                                    << "Total 24000";
         QTest::newRow("yakuman") << "orphans" << QStringList{"Kokushi Musou Yakuman"} << QString()
-                                 << "South round West Tsumo"
+                                 << "South West Tsumo"
                                  << "Total 32000";
     }
 

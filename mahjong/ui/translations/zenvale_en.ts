@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>基本点(切り上げ) = %1点</source>
-        <translation>Base points (rounded up) = %1</translation>
+        <translation>Base points = %1</translation>
     </message>
     <message>
         <source>総あがり点 %1</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>東場</source>
-        <translation>East round</translation>
+        <translation>East</translation>
     </message>
     <message>
         <source>南場</source>
-        <translation>South round</translation>
+        <translation>South</translation>
     </message>
     <message>
         <source>流局</source>
