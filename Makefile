@@ -30,7 +30,7 @@ run: release
 run-tessaro: release
 	build/release/bin/tessaro
 
-# Every fast test: engine, model and window tests (windows offscreen).
+# Every fast test: engine, model and window tests (offscreen; those labelled wm under Xvfb and openbox).
 test: debug
 	cd build/debug && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -LE soak -j $(JOBS)
 

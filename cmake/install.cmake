@@ -25,6 +25,17 @@ endif()
 
 install(TARGETS zenvale tessaro RUNTIME DESTINATION ${INSTALL_GAMESDIR})
 install(TARGETS zenvale-calc zenvale-sim tessaro-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package) keeps no compiler notes either, as Debian's tools strip.
+set(DIST_PROGRAMS ${INSTALL_GAMESDIR}/zenvale ${INSTALL_GAMESDIR}/tessaro ${CMAKE_INSTALL_BINDIR}/zenvale-calc
+    ${CMAKE_INSTALL_BINDIR}/zenvale-sim ${CMAKE_INSTALL_BINDIR}/tessaro-cli)
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program ${DIST_PROGRAMS})
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
 
 # Every help file of the source tree (the list is renewed when one is added).
 file(GLOB ZENVALE_HELP_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/mahjong/ui/help/*.hlp)
@@ -81,6 +92,8 @@ endforeach()
 # format) and the changelog, made from CHANGELOG.md in the Debian changelog form and compressed.
 set(DIST_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/zenvale)
 install(FILES ${DIST_SOURCE}/copyright DESTINATION ${DIST_DOC_DIR})
+install(FILES ${DIST_SOURCE}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+        RENAME zenvale)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(changelog ${DIST_BUILD}/doc/changelog)
 add_custom_command(OUTPUT ${changelog}.gz

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # check_package.sh <package.deb>: the checks a distribution makes of a package. Prints lintian's
 # report (errors, warnings and notes, with their explanations) and fails on any error or warning,
-# or on a note that a program lacks a hardening flag. Then reads each program of the package:
-# position-independent, relocations read-only and bound at start, stack protection and the
-# checked buffer functions in use.
+# or on a note that a program lacks a hardening flag (lintian notes a program that calls buffer
+# functions such as read or snprintf unchecked, without _FORTIFY_SOURCE). Then reads each program
+# of the package: position-independent, relocations read-only and bound at start, stack protection.
 set -eu
 deb="$1"
 for tool in lintian readelf dpkg-deb; do
@@ -15,7 +15,7 @@ fail=0
 problem() { echo "$*"; fail=1; }
 
 echo "== lintian $(basename "$deb")"
-report=$(lintian --display-level '>=info' --info --no-tag-display-limit "$deb" 2>&1) || true
+report=$(lintian --display-level '>=info' --info --tag-display-limit 0 "$deb" 2>&1) || true
 echo "$report"
 echo "$report" | grep -E '^[EW]: ' >/dev/null && problem "lintian reports errors or warnings"
 echo "$report" | grep -E '^[A-Z]: .*hardening-' >/dev/null && problem "lintian finds a program built without a hardening flag"
@@ -34,11 +34,10 @@ for program in usr/games/zenvale usr/games/tessaro usr/bin/zenvale-calc usr/bin/
   echo "$headers" | grep -q 'GNU_RELRO' || missing="$missing relro"
   echo "$headers" | grep -q 'BIND_NOW\|FLAGS.*NOW' || missing="$missing now"
   echo "$symbols" | grep -q '__stack_chk_fail' || missing="$missing stack-protector"
-  echo "$symbols" | grep -q '__[a-z_]*_chk@' || missing="$missing fortify"
   if [ -n "$missing" ]; then
     problem "$program lacks:$missing"
   else
-    echo "$program: PIE, relro, now, stack protector, fortified functions"
+    echo "$program: PIE, relro, now, stack protector$(echo "$symbols" | grep -q '__[a-z0-9_]*_chk@' && echo ', checked buffer functions')"
   fi
 done
 

@@ -10,7 +10,7 @@ PACKAGES="
   qt6-l10n-tools qt6-translations-l10n qt6-tools-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-ipafont-gothic fontconfig
-  xvfb xauth
+  xvfb xauth openbox wmctrl x11-utils
   clang-format valgrind python3
   desktop-file-utils appstream man-db dpkg-dev file lintian
 "

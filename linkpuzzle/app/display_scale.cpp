@@ -12,6 +12,10 @@ namespace tessaro::display {
 namespace {
 const char* const kScaleVariable = "QT_SCALE_FACTOR";
 const QString kScaleKey = QStringLiteral("Display/Scale");
+// What a window manager puts round the window: title bar and borders (screen pixels, not scaled).
+constexpr QSize kFrame{12, 36};
+
+QSize g_available;
 
 // The free area of the primary screen, from a short-lived application object (the real one can
 // only be made once the scale is set). Qt's own options in argv are left for the real one.
@@ -36,6 +40,21 @@ int fittingScale(QSize window, QSize available) {
     return best;
 }
 
+bool scaleFitsScreen(QSize window, int percent, QSize available) {
+    return qint64(window.width()) * percent <= qint64(available.width() - kFrame.width()) * 100 &&
+           qint64(window.height()) * percent <= qint64(available.height() - kFrame.height()) * 100;
+}
+
+int scaleForScreen(QSize window, int stored, QSize available) {
+    if (available.isEmpty()) return stored;
+    int best = kScales.front();
+    for (int percent : kScales)
+        if (percent <= stored && scaleFitsScreen(window, percent, available)) best = percent;
+    return best;
+}
+
+QSize startAvailableScreen() { return g_available; }
+
 std::unique_ptr<QSettings> openSettings(const QString& path) {
     if (path.isEmpty()) return std::make_unique<QSettings>(QStringLiteral("Tessaro"), QStringLiteral("Tessaro"));
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
@@ -59,11 +78,13 @@ QByteArray scaleFactorText(int percent) {
 void applyBeforeStart(int argc, char** argv) {
     if (!qEnvironmentVariableIsEmpty(kScaleVariable)) return;
     const auto settings = openSettings();
+    g_available = availableScreenSize(argc, argv);
     int percent = storedScale(*settings);
     if (percent == 0) {
-        const QSize available = availableScreenSize(argc, argv);
-        percent = fittingScale(kWindowSize, available);
-        if (!available.isEmpty()) storeScale(*settings, percent);  // else try again next time
+        percent = fittingScale(kWindowSize, g_available);
+        if (!g_available.isEmpty()) storeScale(*settings, percent);  // else try again next time
+    } else {
+        percent = scaleForScreen(kWindowSize, percent, g_available);  // kept as chosen
     }
     if (percent != 100) qputenv(kScaleVariable, scaleFactorText(percent));
 }

@@ -133,15 +133,20 @@ void frmMain::showRules() {
     window.exec();
 }
 
-// "表示倍率": the five scales, the kept one checked; a choice is kept for the next start.
+// "表示倍率": the five scales, the kept one checked, those too large for this screen marked; a
+// choice is kept for the next start.
 void frmMain::buildScaleMenu(QMenu* gameMenu) {
     QMenu* menu = gameMenu->addMenu(tr("表示倍率"));
     menu->menuAction()->setObjectName(QStringLiteral("mnuScale"));
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
     const int kept = display::storedScale(*display::openSettings(services_.settingsPath));
+    const QSize screen =
+        services_.availableScreen.isEmpty() ? display::startAvailableScreen() : services_.availableScreen;
     for (int percent : display::kScales) {
-        QAction* a = menu->addAction(QStringLiteral("%1%").arg(percent));
+        const bool tooLarge = !screen.isEmpty() && !display::scaleFitsScreen(display::kWindowSize, percent, screen);
+        QAction* a = menu->addAction(QStringLiteral("%1%").arg(percent) +
+                                     (tooLarge ? QLatin1Char(' ') + tr("（この画面に収まりません）") : QString()));
         a->setObjectName(QStringLiteral("mnuScale%1").arg(percent));
         a->setCheckable(true);
         a->setChecked(percent == kept);

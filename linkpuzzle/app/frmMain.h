@@ -32,6 +32,9 @@ struct WindowServices {
     QString bestScoresPath = {};
     // The settings file (the display scale, the language); empty for the player's settings.
     QString settingsPath = {};
+    // The screen's free area against which the scale menu marks the scales that do not fit;
+    // empty for the one measured at start.
+    QSize availableScreen = {};
 };
 
 class frmMain final : public QMainWindow {

@@ -14,10 +14,15 @@ namespace {
 
 constexpr QSize kTableWindow{701, 389};
 constexpr QSize kHandWindow{387, 115};
+// What the menu bars add to the two windows at 100 %, and what a window manager puts round each
+// window (title bar and borders; screen pixels, not scaled).
+constexpr int kMenuBars = 2 * 22;
+constexpr QSize kFrame{12, 36};
 const char* const kScaleVariable = "QT_SCALE_FACTOR";
 
 int g_startPercent = 100;
 bool g_fromEnvironment = false;
+QSize g_available;
 
 // The available size of the primary screen, measured by a short-lived application that is
 // gone before the program's own one is made.
@@ -45,23 +50,37 @@ int fittingScalePercent(QSize available) {
     return best;
 }
 
+bool scaleFitsScreen(int percent, QSize available) {
+    const int width = std::max(kTableWindow.width(), kHandWindow.width());
+    const int height = kTableWindow.height() + kHandWindow.height() + kMenuBars;
+    return width * percent <= 100 * (available.width() - kFrame.width()) &&
+           height * percent <= 100 * (available.height() - 2 * kFrame.height());
+}
+
+int scaleForScreen(int stored, QSize available) {
+    if (available.isEmpty()) return stored ? stored : records::kScalePercents.front();
+    if (stored == 0) return fittingScalePercent(available);
+    int best = records::kScalePercents.front();
+    for (const int percent : records::kScalePercents)
+        if (percent <= stored && scaleFitsScreen(percent, available)) best = percent;
+    return best;
+}
+
 void applyDisplayScale(int argc, char** argv) {
     if (qEnvironmentVariableIsSet(kScaleVariable)) {
         g_fromEnvironment = true;
         g_startPercent = 0;
         return;
     }
-    int percent = records::SettingsStore().scalePercent();
-    if (percent == 0) {
-        const QSize available = measureAvailableScreen(argc, argv);
-        percent = available.isEmpty() ? 100 : fittingScalePercent(available);
-    }
+    g_available = measureAvailableScreen(argc, argv);
+    const int percent = scaleForScreen(records::SettingsStore().scalePercent(), g_available);
     g_startPercent = percent;
     qputenv(kScaleVariable, QByteArray::number(percent / 100.0));
 }
 
 int startScalePercent() { return g_startPercent; }
 bool scaleFromEnvironment() { return g_fromEnvironment; }
+QSize startAvailableScreen() { return g_available; }
 
 QString scaleQuestion() {
     QString text = QCoreApplication::translate(

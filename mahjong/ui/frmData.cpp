@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmData.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <string>
@@ -113,6 +114,13 @@ void frmData::fnDispDataMain(const GameState& st) {
 void frmData::fnOkClick() {
     if (opener_) opener_->show();
     hide();
+}
+
+// The window manager's close is the "戻る": the window that opened this one comes back, so the
+// program is never left without a window.
+void frmData::closeEvent(QCloseEvent* event) {
+    fnOkClick();
+    event->accept();
 }
 
 void frmData::keyPressEvent(QKeyEvent* event) {

@@ -108,7 +108,6 @@ void frmMain::attach(GameState& st, records::SettingsStore& store, std::function
 }
 
 void frmMain::programStart(const QString& programFolder) {
-    look::centreOnScreen(this);
     lblVersion_->setText(kVersion);
     show();
     sAppPath_ = QDir::cleanPath(programFolder);
@@ -184,6 +183,12 @@ void frmMain::cmdQuit_Click() {
     emit programEnded();
     // exit, not quit: quit first asks every window to close, and the game's windows refuse.
     QCoreApplication::exit(0);
+}
+
+// Centred each time it shows: at the start, after a game, back from the settings or the record.
+void frmMain::showEvent(QShowEvent* event) {
+    look::centreOnScreen(this);
+    QWidget::showEvent(event);
 }
 
 // The window manager's close ends the program at once; the record is written first, so the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmSetup.h"
 
+#include <QCloseEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -16,6 +17,17 @@ namespace {
 constexpr int px(int twips) { return twips / 15; }
 
 QString percentText(int percent) { return QString::number(percent) + QStringLiteral(" %"); }
+
+// The entries of the scale list: each percent, marked when the windows would not fit `available`.
+QStringList scaleEntries(QSize available) {
+    QStringList entries;
+    for (const int percent : records::kScalePercents) {
+        const bool tooLarge = !available.isEmpty() && !scaleFitsScreen(percent, available);
+        entries << percentText(percent) +
+                       (tooLarge ? QLatin1Char(' ') + frmSetup::tr("（この画面に収まりません）") : QString());
+    }
+    return entries;
+}
 }  // namespace
 
 frmSetup::frmSetup(GameState& st, records::SettingsStore& store, QWidget* parent)
@@ -87,6 +99,13 @@ void frmSetup::cmdLanguage_Click() {
     if (const auto chosen = askLanguage(store_.language())) store_.setLanguage(*chosen);
 }
 
+// The window manager's close is the "戻る": the window that opened the menu comes back, so the
+// program is never left without a window.
+void frmSetup::closeEvent(QCloseEvent* event) {
+    closeMenu();
+    event->accept();
+}
+
 void frmSetup::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
@@ -99,13 +118,12 @@ void frmSetup::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-std::unique_ptr<QInputDialog> makeScaleDialog(QWidget* parent, const QString& question, int current) {
-    QStringList items;
+std::unique_ptr<QInputDialog> makeScaleDialog(QWidget* parent, const QString& question, int current,
+                                              QSize available) {
+    const QStringList items = scaleEntries(available);
     int currentIndex = 0;
-    for (int i = 0; i < static_cast<int>(records::kScalePercents.size()); ++i) {
-        items << percentText(records::kScalePercents[i]);
+    for (int i = 0; i < static_cast<int>(records::kScalePercents.size()); ++i)
         if (records::kScalePercents[i] == current) currentIndex = i;
-    }
     QString label = question;
     label.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     auto dialog = std::make_unique<QInputDialog>(parent);
@@ -118,11 +136,11 @@ std::unique_ptr<QInputDialog> makeScaleDialog(QWidget* parent, const QString& qu
 }
 
 int askScalePercent(QWidget* parent, const QString& question, int current) {
-    const auto dialog = makeScaleDialog(parent, question, current);
+    const QSize available = startAvailableScreen();
+    const auto dialog = makeScaleDialog(parent, question, current, available);
     if (dialog->exec() != QDialog::Accepted) return 0;
-    for (const int percent : records::kScalePercents)
-        if (dialog->textValue() == percentText(percent)) return percent;
-    return 0;
+    const qsizetype chosen = scaleEntries(available).indexOf(dialog->textValue());
+    return chosen < 0 ? 0 : records::kScalePercents[static_cast<std::size_t>(chosen)];
 }
 
 namespace {

@@ -45,6 +45,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void cmdPlayerNameSet_Click();
@@ -61,10 +62,13 @@ private:
     QWidget* opener_ = nullptr;
 };
 
-// The modal scale question of the settings menu (a list of 100 % .. 300 %).
+// The modal scale question of the settings menu (a list of 100 % .. 300 %; the scales at which
+// the table and hand windows would not fit the screen measured at start are marked).
 int askScalePercent(QWidget* parent, const QString& question, int current);
-// Its dialog, built but not shown (for pictures of it).
-std::unique_ptr<QInputDialog> makeScaleDialog(QWidget* parent, const QString& question, int current);
+// Its dialog, built but not shown (for pictures of it), with the marks for a screen whose free
+// area is `available` (none for an empty size).
+std::unique_ptr<QInputDialog> makeScaleDialog(QWidget* parent, const QString& question, int current,
+                                              QSize available = {});
 
 // The modal language question of the settings menu: 日本語, English, or the desktop's language.
 std::optional<QString> askLanguageCode(QWidget* parent, const QString& current);

@@ -197,6 +197,11 @@ void HelpViewer::followContentsEntry(QTreeWidgetItem* item) {
     browser_->ensureCursorVisible();
 }
 
+void HelpViewer::showEvent(QShowEvent* event) {
+    look::centreOnScreen(this);
+    QWidget::showEvent(event);
+}
+
 void HelpViewer::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();

@@ -11,6 +11,7 @@
 #include "table_widgets.h"
 #include "texts.h"
 #include "twips.h"
+#include "window_restore.h"
 
 namespace zenvale {
 
@@ -36,7 +37,8 @@ TilePicture faceOf(TileCode c, bool faceUp) {
 }
 }  // namespace
 
-TableView::TableView(frmDisp& window, EventPump& pump) : w_(window), pump_(pump) {}
+TableView::TableView(frmDisp& window, EventPump& pump)
+    : w_(window), pump_(pump), restore_(new WindowRestore(&window)) {}
 
 void TableView::pumpEvents() { pump_.pumpEvents(); }
 
@@ -220,8 +222,7 @@ void TableView::syncTableShown() {
         centred_ = true;
         // A table minimised with Home during the last hand comes back restored: the standings'
         // OK is the player asking to see the table.
-        w_.setWindowState(w_.windowState() & ~Qt::WindowMinimized);
-        w_.show();
+        restore_->showRestored();
         look::bringToFront(&w_);
     } else {
         w_.hide();

@@ -11,6 +11,7 @@
 namespace zenvale {
 
 class frmDisp;
+class WindowRestore;
 struct Table;
 
 class TableView final : public View {
@@ -47,6 +48,7 @@ private:
     EventPump& pump_;
     bool busyShown_ = false;
     bool centred_ = false;
+    WindowRestore* restore_;  // owned by the window
 };
 
 }  // namespace zenvale

@@ -122,6 +122,10 @@
         <translation>Window Si&amp;ze</translation>
     </message>
     <message>
+        <source>（この画面に収まりません）</source>
+        <translation>(too large for this screen)</translation>
+    </message>
+    <message>
         <source>次回の起動から有効</source>
         <translation>Takes effect at the next start</translation>
     </message>

@@ -19,6 +19,9 @@ class DisplayScaleTest : public QObject {
 private slots:
     void largestScaleThatFitsIn80PercentOfTheScreen_data();
     void largestScaleThatFitsIn80PercentOfTheScreen();
+    void keptScaleIsLoweredToTheLargestThatFitsTheScreen_data();
+    void keptScaleIsLoweredToTheLargestThatFitsTheScreen();
+    void menuMarksTheScalesTooLargeForTheScreen();
     void keptScaleIsReadBackAndOddValuesAreIgnored();
     void menuEntryFollowsTheBestScoresAndKeepsTheChoice();
 };
@@ -46,6 +49,42 @@ void DisplayScaleTest::largestScaleThatFitsIn80PercentOfTheScreen() {
     QFETCH(QSize, available);
     QFETCH(int, percent);
     QCOMPARE(display::fittingScale(display::kWindowSize, available), percent);
+}
+
+void DisplayScaleTest::keptScaleIsLoweredToTheLargestThatFitsTheScreen_data() {
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<int>("percent");
+    // The window with the window manager's frame: 542 x 408 at 100 %, and 12 across, 36 down.
+    QTest::newRow("300 % on a laptop") << 300 << QSize(1366, 768) << 150;
+    QTest::newRow("300 % on full HD") << 300 << QSize(1920, 1080) << 250;
+    QTest::newRow("250 % on full HD") << 250 << QSize(1920, 1080) << 250;
+    QTest::newRow("300 % on 4K") << 300 << QSize(3840, 2160) << 300;
+    QTest::newRow("never raised") << 200 << QSize(3840, 2160) << 200;
+    QTest::newRow("150 % on 800x600") << 150 << QSize(800, 600) << 100;
+    QTest::newRow("nothing fits") << 100 << QSize(640, 400) << 100;
+    QTest::newRow("unknown screen keeps the choice") << 250 << QSize() << 250;
+    QTest::newRow("exactly 200 %") << 300 << QSize(1096, 852) << 200;
+    QTest::newRow("a pixel short in height") << 300 << QSize(1096, 851) << 150;
+    QTest::newRow("a pixel short in width") << 300 << QSize(1095, 852) << 150;
+}
+
+void DisplayScaleTest::keptScaleIsLoweredToTheLargestThatFitsTheScreen() {
+    QFETCH(int, kept);
+    QFETCH(QSize, available);
+    QFETCH(int, percent);
+    QCOMPARE(display::scaleForScreen(display::kWindowSize, kept, available), percent);
+}
+
+void DisplayScaleTest::menuMarksTheScalesTooLargeForTheScreen() {
+    WindowRig rig;
+    frmMain window(WindowServices{rig.clock, rig.pump, *rig.dialogs, rig.random, false, rig.bestScoresPath,
+                                  rig.folder.filePath(QStringLiteral("Tessaro.conf")), QSize(1366, 768)});
+    QStringList entries;
+    for (int percent : display::kScales)
+        entries << window.findChild<QAction*>(QStringLiteral("mnuScale%1").arg(percent))->text();
+    const QString mark = QStringLiteral(" （この画面に収まりません）");
+    QCOMPARE(entries, QStringList({"100%", "150%", "200%" + mark, "250%" + mark, "300%" + mark}));
 }
 
 void DisplayScaleTest::keptScaleIsReadBackAndOddValuesAreIgnored() {

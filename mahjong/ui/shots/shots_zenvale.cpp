@@ -93,7 +93,7 @@ bool shootNameAndScaleDialogs(const QDir& out) {
                                                 QStringLiteral("山田太郎"));
     change->show();
     ok &= save(change.get(), out, QStringLiteral("zenvale-name-change"));
-    const auto scale = zenvale::makeScaleDialog(nullptr, zenvale::scaleQuestion(), 150);
+    const auto scale = zenvale::makeScaleDialog(nullptr, zenvale::scaleQuestion(), 150, QSize(1920, 1040));
     scale->show();
     ok &= save(scale.get(), out, QStringLiteral("zenvale-scale"));
     return ok;

@@ -2,6 +2,7 @@
 // The player's name (the greeting at start, against a settings store in a temporary file) and
 // the settings menu: name change, closing, the display scale.
 
+#include <QInputDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -200,6 +201,43 @@ private slots:
         QFETCH(QSize, available);
         QFETCH(int, percent);
         QCOMPARE(fittingScalePercent(available), percent);
+    }
+
+    void keptScaleIsLoweredToTheLargestThatFitsTheScreen_data() {
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<int>("percent");
+        // The table and the hand window need 701 x 548 at 100 %, menu bars included, and the
+        // window manager's frames 12 across and 2 x 36 down.
+        QTest::newRow("200 % on full HD") << 200 << QSize(1920, 1080) << 150;
+        QTest::newRow("300 % on full HD") << 300 << QSize(1920, 1080) << 150;
+        QTest::newRow("300 % on a laptop") << 300 << QSize(1366, 768) << 100;
+        QTest::newRow("300 % on 4K") << 300 << QSize(3840, 2160) << 300;
+        QTest::newRow("250 % on 1440p") << 250 << QSize(2560, 1440) << 200;
+        QTest::newRow("never raised") << 150 << QSize(3840, 2160) << 150;
+        QTest::newRow("nothing fits") << 200 << QSize(640, 480) << 100;
+        QTest::newRow("none kept: 80 % rule") << 0 << QSize(1920, 1050) << 150;
+        QTest::newRow("unknown screen keeps the choice") << 250 << QSize() << 250;
+        QTest::newRow("unknown screen, none kept") << 0 << QSize() << 100;
+        QTest::newRow("exactly 200 %") << 300 << QSize(1414, 1168) << 200;
+        QTest::newRow("a pixel short in height") << 300 << QSize(1414, 1167) << 150;
+        QTest::newRow("a pixel short in width") << 300 << QSize(1413, 1168) << 150;
+    }
+    void keptScaleIsLoweredToTheLargestThatFitsTheScreen() {
+        QFETCH(int, kept);
+        QFETCH(QSize, available);
+        QFETCH(int, percent);
+        QCOMPARE(scaleForScreen(kept, available), percent);
+    }
+
+    void scaleListMarksTheScalesTooLargeForTheScreen() {
+        const QString mark = QStringLiteral(" （この画面に収まりません）");
+        const auto fullHd = makeScaleDialog(nullptr, scaleQuestion(), 200, QSize(1920, 1080));
+        QCOMPARE(fullHd->comboBoxItems(),
+                 QStringList({"100 %", "150 %", "200 %" + mark, "250 %" + mark, "300 %" + mark}));
+        QCOMPARE(fullHd->textValue(), QString("200 %" + mark));  // the choice shows as chosen
+        const auto unknown = makeScaleDialog(nullptr, scaleQuestion(), 100, QSize());
+        QCOMPARE(unknown->comboBoxItems(), QStringList({"100 %", "150 %", "200 %", "250 %", "300 %"}));
     }
 };
 

@@ -57,6 +57,17 @@ struct Rig {
 class TitleWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void titleIsCentredEachTimeItShows() {
+        frmMain w;
+        w.programStart(QStringLiteral("/opt/zenvale"));
+        const QPoint centred = w.pos();
+        // Back after a game (or from the settings and the record), wherever it was before.
+        w.hide();
+        w.move(centred + QPoint(120, -80));
+        w.show();
+        QCOMPARE(w.pos(), centred);
+    }
+
     void startShowsVersionAndKeepsFolderWithTrailingSeparator() {
         frmMain w;
         w.programStart(QStringLiteral("/opt/zenvale"));

@@ -888,6 +888,10 @@ It is used for your personal record.</translation>
         <translation>Display Scale</translation>
     </message>
     <message>
+        <source>（この画面に収まりません）</source>
+        <translation>(too large for this screen)</translation>
+    </message>
+    <message>
         <source>戻る</source>
         <translation>Back</translation>
     </message>
