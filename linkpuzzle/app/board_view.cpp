@@ -225,7 +225,15 @@ void BoardView::mouseReleaseEvent(QMouseEvent* e) {
 
 void BoardView::mouseMoveEvent(QMouseEvent* e) {
     const int cell = cellAt(e->position());
-    if (cell >= 0) emit cellHovered(cell);
+    if (cell >= 0)
+        emit cellHovered(cell);
+    else
+        emit boardLeft();
+}
+
+void BoardView::leaveEvent(QEvent* e) {
+    emit boardLeft();
+    QWidget::leaveEvent(e);
 }
 
 }  // namespace tessaro

@@ -33,6 +33,8 @@ public:
 signals:
     void cellClicked(int cell);
     void cellHovered(int cell);
+    // The pointer left the board: out of the view, or onto a part of it that is no cell.
+    void boardLeft();
     void firstPainted();
 
 protected:
@@ -41,6 +43,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    void leaveEvent(QEvent*) override;
 
 private:
     QRegion changedRegion() const;

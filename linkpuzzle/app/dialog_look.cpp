@@ -11,6 +11,7 @@ namespace tessaro::look {
 void makeGreenDialog(QDialog* dialog, QSize size) {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog->setFixedSize(size);
+    dialog->setWindowIcon(windowIcon());
     dialog->setAutoFillBackground(true);
     QPalette pal = dialog->palette();
     pal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
@@ -27,6 +28,11 @@ QLabel* textLine(QWidget* parent, const QString& text, QRect geometry, int pixel
     label->setGeometry(geometry);
     label->setAlignment(align);
     return label;
+}
+
+QIcon windowIcon() {
+    static const QIcon icon(QStringLiteral(":/art/tessaro-icon.svg"));
+    return icon;
 }
 
 QPixmap programIcon(int logicalSize, qreal devicePixelRatio) {

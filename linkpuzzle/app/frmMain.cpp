@@ -15,6 +15,7 @@
 
 #include "best_scores_file.h"
 #include "board_view.h"
+#include "dialog_look.h"
 #include "display_scale.h"
 #include "frmBestScores.h"
 #include "frmLanguage.h"
@@ -50,6 +51,7 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     // A fixed dialog-style frame without maximise and minimise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(look::windowIcon());
     board_ = new BoardView(game_.screen(), this);
     board_->setFixedSize(geo::rect(0, 0, geo::kWindowWidth, geo::kWindowHeight).size());
     setCentralWidget(board_);
@@ -60,6 +62,7 @@ frmMain::frmMain(WindowServices services, QWidget* parent)
 
     connect(board_, &BoardView::cellClicked, this, [this](int k) { act([&] { game_.clickCell(k); }); });
     connect(board_, &BoardView::cellHovered, this, [this](int k) { act([&] { game_.hoverCell(k); }); });
+    connect(board_, &BoardView::boardLeft, this, [this] { act([&] { game_.leaveBoard(); }); });
     connect(&timGame_, &QTimer::timeout, this, &frmMain::tickClock);
     timGame_.setInterval(1000);
 

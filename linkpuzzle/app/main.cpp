@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -22,6 +21,7 @@
 #include <unistd.h>
 
 #include "board_view.h"
+#include "dialog_look.h"
 #include "display_scale.h"
 #include "frmMain.h"
 #include "language.h"
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     nameProgram();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zenvale.Tessaro"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/art/tessaro-icon.svg")));
+    app.setWindowIcon(tessaro::look::windowIcon());
 
     const Options options;
     QCommandLineParser parser;

@@ -237,6 +237,8 @@ void TessaroGame::hoverCell(int k) {
     iHoverIndex = static_cast<std::int16_t>(k);
 }
 
+void TessaroGame::leaveBoard() { screen_.hover.visible = false; }
+
 void TessaroGame::tick() {
     if (!screen_.clockRunning || !bPlaying) return;
     Screen& s = screen_;

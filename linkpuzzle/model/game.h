@@ -40,6 +40,7 @@ public:
     // Player input. Each does nothing while its control is disabled.
     void clickCell(int k);    // click on the picture of cell k
     void hoverCell(int k);    // mouse move over the picture of cell k
+    void leaveBoard();        // the pointer left the board: the hover frame goes
     void tick();              // timGame, once a second while the clock runs
     void pressPick();         // cmdPick: start a game, or the hint
     void pressMix();          // cmdMix: the one shuffle of a game

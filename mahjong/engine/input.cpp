@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input.h"
 
+#include <algorithm>
+
 #include "screen_update.h"
 #include "table.h"
 
@@ -11,8 +13,14 @@ void answerYes(Table& t) { t.st.iAnswer = kAnswerYes; }
 void answerNo(Table& t) { t.st.iAnswer = kAnswerNo; }
 
 void answerChoice(Table& t, int row) {
-    if (row < 0 || row > 2 || !t.screen.choices.rows[row][0].shown()) return;
+    if (row < 0 || row > 2) return;
+    const auto& pictures = t.screen.choices.rows[static_cast<std::size_t>(row)];
+    if (std::none_of(pictures.begin(), pictures.end(), [](const TilePicture& p) { return p.shown(); })) return;
     t.st.iAnswer = static_cast<std::int16_t>(row + 1);
+}
+
+void chooseCombinationByKey(Table& t, int row) {
+    if (isCombinationChoice(t.screen.table.question)) answerChoice(t, row);
 }
 
 void pressEnter(Table& t) {

@@ -32,9 +32,14 @@ void fnKanClick(Table& t);
 // before it starts, so an answer given while no question is open is forgotten.
 void answerYes(Table& t);
 void answerNo(Table& t);
-// A click on any picture of choice row `row` (0..2) while a combination is asked: iAnswer :=
-// row + 1. Rows that are not shown take no clicks.
+// A click on any picture of choice row `row` (0..2): iAnswer := row + 1. While a combination is
+// asked that is the combination of the row; during a ron, pon, chi or kan question the offered
+// tile is picture 4 of row 0, and its answer 1 is not yes, so the call is declined. Rows that
+// show no picture take no clicks.
 void answerChoice(Table& t, int row);
+// The keys 1, 2, 3 while a combination is asked ("チ組", "カ組"): the combination of row 0, 1, 2
+// when that row is shown. At any other time they do nothing.
+void chooseCombinationByKey(Table& t, int row);
 // The table's OK "OK" after an exhaustive draw or a penalty: the next hand, or the final standings.
 void fnOkClick(Table& t);
 // Enter on the table window: the OK when shown; else during the discard prompt the rightmost

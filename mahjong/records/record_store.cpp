@@ -39,6 +39,13 @@ QString recordPath(const QString& programFolder) {
     return QDir(recordFolder(programFolder)).filePath(QString::fromLatin1(kRecordFileName));
 }
 
+QString recordReadPath(const QString& programFolder) {
+    const QString path = recordPath(programFolder);
+    const QString beside = QDir(QDir::cleanPath(programFolder)).filePath(QString::fromLatin1(kRecordFileName));
+    if (path != beside && !QFileInfo::exists(path) && QFileInfo(beside).isFile()) return beside;
+    return path;
+}
+
 QString gameLogFolder(const QString& programFolder) {
     return QDir(recordFolder(programFolder)).filePath(QStringLiteral("logs"));
 }

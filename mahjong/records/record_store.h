@@ -3,7 +3,9 @@
 // The record file on disk. It stands beside the program when the game runs from its build
 // folder and that folder can be written; an installed game, or one whose folder cannot be
 // written, keeps it in the per-user data folder (~/.local/share/Zenvale/Zenvale/ on Linux). It
-// is read from where it will be written. Writing goes to a temporary file that is then
+// is read from where it will be written, except that a record left beside the program is read
+// while the per-user one does not exist yet (the game was installed, or its folder became
+// read-only): the counts carry over, and the next write starts the per-user record. Writing goes to a temporary file that is then
 // renamed over the old one, so a crash or a full disk never leaves a damaged file.
 
 #include <QString>
@@ -19,6 +21,9 @@ bool isWritableFolder(const QString& folder);
 // installed game).
 QString recordFolder(const QString& programFolder);
 QString recordPath(const QString& programFolder);
+// Where the record is read from at program start: recordPath, or the record beside the program
+// while the record at recordPath does not exist and one lies beside the program.
+QString recordReadPath(const QString& programFolder);
 // The folder of the kept game records (牌譜): logs/ in the record's folder.
 QString gameLogFolder(const QString& programFolder);
 

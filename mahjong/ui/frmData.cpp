@@ -9,6 +9,7 @@
 #include "engine_texts.h"
 #include "label_button.h"
 #include "look.h"
+#include "name_width.h"
 #include "state.h"
 #include "yaku_table.h"
 
@@ -104,7 +105,7 @@ void frmData::openFrom(QWidget* opener, const GameState& st) {
 }
 
 void frmData::fnDispDataMain(const GameState& st) {
-    setWindowTitle(tr("%1 さんの個人データ").arg(QString::fromStdString(st.sPlayerName[1])));
+    setWindowTitle(tr("%1 さんの個人データ").arg(shortenedName(QString::fromStdString(st.sPlayerName[1]))));
     for (const auto& [no, label] : yakuCounts_) label->setText(QString::number(st.iYakuCount[no]));
     const int totals[7] = {st.iTotalKyoku,   st.iWinKyoku,    st.iTotalHanchan, st.iRankCount[1],
                            st.iRankCount[2], st.iRankCount[3], st.iRankCount[4]};

@@ -8,6 +8,7 @@
 #include "engine_texts.h"
 #include "look.h"
 #include "table_geometry.h"
+#include "label_button.h"
 #include "table_widgets.h"
 #include "twips.h"
 
@@ -48,7 +49,7 @@ TileImage* tileImage(QWidget* parent, const QRect& at) {
 frmDisp::frmDisp(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("Zenvale"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/zenvale-icon.svg")));
+    setWindowIcon(look::programIcon());
     setFocusPolicy(Qt::StrongFocus);
 
     client_ = new TableFelt(this);
@@ -62,7 +63,7 @@ frmDisp::frmDisp(QWidget* parent)
     buildBottomBar();
     buildQuestionArea();
 
-    lblRyuuKyoku_ = shadowLabel(client_, twips::rect(table::kPanelWidth, 1890, table::kClientWidth - table::kPanelWidth, 2055),
+    lblRyuuKyoku_ = shadowLabel(client_, twips::rect(0, 1890, table::kClientWidth, 2055),
                                 look::font(72, true, true), look::kRed, look::kPanel, QPoint(4, 4), Qt::AlignCenter);
     lblRyuuKyoku_->setText(shownText("流局"));
     lblRyuuKyoku_->hide();
@@ -144,7 +145,7 @@ void frmDisp::buildSeat(int s) {
 void frmDisp::buildBottomBar() {
     using namespace table;
     const auto button = [this](const QString& caption, int left, int width) {
-        auto* b = new ClickLabel(caption, client_);
+        auto* b = new LabelButton(caption, client_, LabelButton::Look::raised);
         b->setGeometry(twips::rect(left, kBarTop, width, kBarHeight));
         b->hide();
         return b;
@@ -154,11 +155,11 @@ void frmDisp::buildBottomBar() {
     lblYes_ = button(tr("はい (&Y)"), 3750, 1080);
     lblNo_ = button(tr("いいえ (&N)"), 4920, 1080);
     lblOk_ = button(QStringLiteral("OK"), 9405, 960);
-    connect(lblReachi_, &ClickLabel::clicked, this, &frmDisp::reachClicked);
-    connect(lblKan_, &ClickLabel::clicked, this, &frmDisp::kanClicked);
-    connect(lblYes_, &ClickLabel::clicked, this, &frmDisp::yesClicked);
-    connect(lblNo_, &ClickLabel::clicked, this, &frmDisp::noClicked);
-    connect(lblOk_, &ClickLabel::clicked, this, &frmDisp::okClicked);
+    connect(lblReachi_, &LabelButton::clicked, this, &frmDisp::reachClicked);
+    connect(lblKan_, &LabelButton::clicked, this, &frmDisp::kanClicked);
+    connect(lblYes_, &LabelButton::clicked, this, &frmDisp::yesClicked);
+    connect(lblNo_, &LabelButton::clicked, this, &frmDisp::noClicked);
+    connect(lblOk_, &LabelButton::clicked, this, &frmDisp::okClicked);
 
     lblTebanInfo_ = shadowLabel(client_, twips::rect(6120, kBarTop, 3210, kBarHeight), look::font(10.5, true),
                                 look::kText, Qt::black, QPoint(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
@@ -179,11 +180,17 @@ void frmDisp::buildQuestionArea() {
             TileImage* img =
                 tileImage(client_, twips::rect(choiceLeft(row, column), kChoiceTop, kSmallWidth, kSmallHeight));
             img->hide();
-            connect(img, &TileImage::mouseDown, this, [this, row](Qt::MouseButton b) {
-                if (b == Qt::LeftButton) emit choiceClicked(row);
-            });
+            connect(img, &TileImage::clicked, this, [this, row] { emit choiceClicked(row); });
             imgTiiSelect_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = img;
         }
+    // The key of each row, under its pictures: 1, 2, 3.
+    for (int row = 0; row < 3; ++row) {
+        QLabel* key = textLabel(client_, twips::rect(choiceLeft(row, 1), kChoiceKeyTop, kChoiceGroupWidth, 225),
+                                look::font(8.25), look::kText, Qt::AlignCenter);
+        key->setText(QString::number(row + 1));
+        key->hide();
+        lblChoiceKey_[static_cast<std::size_t>(row)] = key;
+    }
 }
 
 void frmDisp::keyPressEvent(QKeyEvent* event) {

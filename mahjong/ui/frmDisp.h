@@ -4,7 +4,7 @@
 // left), the four seat bands (wind, dealer mark, name, points, riichi stick, discards, hand,
 // melds, comment, big caption), the bottom bar with the riichi, kan, yes, no and OK buttons and
 // the prompt line, the key letters under the human's hand, the question area with the offered
-// tile and the choice pictures, the exhaustive-draw banner, and the menu bar.
+// tile, the choice pictures and their key digits, the exhaustive-draw banner, and the menu bar.
 //
 // The window only lays out and shows; what the controls show is copied onto them from the
 // game's state by the view, and what the player does leaves as the signals below.
@@ -20,7 +20,7 @@ class QAction;
 
 namespace zenvale {
 
-class ClickLabel;
+class LabelButton;
 class WindCompass;
 class ReachStick;
 
@@ -59,17 +59,19 @@ public:
     QLabel* lblPaiRest() const { return lblPaiRest_; }
 
     // Bottom bar, key letters, question area, banner.
-    ClickLabel* lblReachi() const { return lblReachi_; }
-    ClickLabel* lblKan() const { return lblKan_; }
-    ClickLabel* lblYes() const { return lblYes_; }
-    ClickLabel* lblNo() const { return lblNo_; }
-    ClickLabel* lblOk() const { return lblOk_; }
+    LabelButton* lblReachi() const { return lblReachi_; }
+    LabelButton* lblKan() const { return lblKan_; }
+    LabelButton* lblYes() const { return lblYes_; }
+    LabelButton* lblNo() const { return lblNo_; }
+    LabelButton* lblOk() const { return lblOk_; }
     ShadowLabel* lblTebanInfo() const { return lblTebanInfo_; }
     QLabel* lblSutePaiSelect(int i) const { return lblSutePaiSelect_[static_cast<std::size_t>(i)]; }  // 1..14
     // Choice picture of column 1..4 and row 0..2; imgTiiSelect(4, 0) also shows the offered tile.
     TileImage* imgTiiSelect(int column, int row) const {
         return imgTiiSelect_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
     }
+    // The key digit "1".."3" under choice row 0..2, shown while the row offers a combination.
+    QLabel* lblChoiceKey(int row) const { return lblChoiceKey_[static_cast<std::size_t>(row)]; }
     ShadowLabel* lblRyuuKyoku() const { return lblRyuuKyoku_; }
 
     // Menu entries.
@@ -93,7 +95,7 @@ signals:
     void yesClicked();
     void noClicked();
     void okClicked();
-    // A click on a choice picture of row k = 0..2.
+    // A click (press and release) on a choice picture of row k = 0..2.
     void choiceClicked(int row);
     // A key went down on the table window (Qt key code).
     void keyDown(int key);
@@ -124,14 +126,15 @@ private:
     QLabel* lblReachCount_ = nullptr;
     WindCompass* compass_ = nullptr;
     QLabel* lblPaiRest_ = nullptr;
-    ClickLabel* lblReachi_ = nullptr;
-    ClickLabel* lblKan_ = nullptr;
-    ClickLabel* lblYes_ = nullptr;
-    ClickLabel* lblNo_ = nullptr;
-    ClickLabel* lblOk_ = nullptr;
+    LabelButton* lblReachi_ = nullptr;
+    LabelButton* lblKan_ = nullptr;
+    LabelButton* lblYes_ = nullptr;
+    LabelButton* lblNo_ = nullptr;
+    LabelButton* lblOk_ = nullptr;
     ShadowLabel* lblTebanInfo_ = nullptr;
     std::array<QLabel*, 15> lblSutePaiSelect_{};
     std::array<std::array<TileImage*, 3>, 5> imgTiiSelect_{};
+    std::array<QLabel*, 3> lblChoiceKey_{};
     ShadowLabel* lblRyuuKyoku_ = nullptr;
     QAction* mnuReturnTitle_ = nullptr;
     QAction* mnuExit_ = nullptr;

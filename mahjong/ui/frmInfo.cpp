@@ -8,6 +8,7 @@
 
 #include "engine_texts.h"
 #include "look.h"
+#include "name_width.h"
 #include "twips.h"
 
 namespace zenvale {
@@ -71,7 +72,7 @@ void frmInfo::sync(const InfoBoard& info) {
     for (int j = 1; j <= 4; ++j) {
         const InfoRow& row = info.shown[j];
         lblOya_[j]->setText(shownText(row.lblOya));
-        lblName_[j]->setText(text(row.lblName));
+        setFittedText(lblName_[j], text(row.lblName));
         lblScore_[j]->setText(text(row.lblScore));
         lblPlusMinus_[j]->setText(text(row.lblPlusMinus));
     }

@@ -38,7 +38,7 @@ constexpr const char* kSubTitle =
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(kProgramTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/art/zenvale-icon.svg")));
+    setWindowIcon(look::programIcon());
     look::feltWindow(this, kWidth, kHeight);
 
     const QString subTitle = tr(kSubTitle);
@@ -88,7 +88,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWi
 
     askConfirm = [this](const QString& message, const QString& title) { return confirm(this, message, title); };
     askText = [this](const QString& prompt, const QString& title, const QString& defaultText) {
-        return zenvale::askText(this, prompt, title, defaultText);
+        return zenvale::askName(this, prompt, title, defaultText);
     };
     reportWriteFailure = [this](const QString& message) {
         QMessageBox::warning(isVisible() ? this : nullptr, kProgramTitle, message);
@@ -114,7 +114,7 @@ void frmMain::programStart(const QString& programFolder) {
     if (!sAppPath_.endsWith(QLatin1Char('/'))) sAppPath_ += QLatin1Char('/');
     if (!st_) return;
     recordPath_ = records::recordPath(sAppPath_);
-    records::fnPrivateYakuCountRead(*st_, recordPath_);
+    records::fnPrivateYakuCountRead(*st_, records::recordReadPath(sAppPath_));
     if (loadIni_) loadIni_();
     QApplication::restoreOverrideCursor();
     fnPlayerNameGet(*st_, *store_, askText);

@@ -41,7 +41,8 @@ public:
 
     // The program folder with a trailing separator (set by programStart).
     const QString& sAppPath() const { return sAppPath_; }
-    // Where the personal record is read from and written to (set by programStart).
+    // Where the personal record is written to (set by programStart); it is read from there too,
+    // unless only an older one beside the program exists (records::recordReadPath).
     const QString& recordPath() const { return recordPath_; }
 
     // Writes the personal record, once per run, on every way out: the quit button, the table

@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "table_widgets.h"
 #include "engine_texts.h"
+#include "label_button.h"
 #include "look.h"
 #include "shadow_label.h"
 #include "tile_image.h"
@@ -156,11 +156,10 @@ frmScore::frmScore(QWidget* parent)
     lblManganName_ = label(this, "lblManganName", twips::rect(240, kBottomTop - 120, 1920, 540), 18, left, true);
     setColor(lblManganName_, look::kRed);
     lblLastAgariScore_ = label(this, "lblLastAgariScore", twips::rect(2220, kBottomTop, 2400, 360), 12, left);
-    lblOk_ = new ClickLabel(QStringLiteral("OK"), this);
+    lblOk_ = new LabelButton(QStringLiteral("OK"), this);
     lblOk_->setObjectName(QStringLiteral("lblOk"));
-    lblOk_->setFont(look::font(12));
     lblOk_->setGeometry(twips::rect(4800, kBottomTop - 30, 870, 420));
-    connect(lblOk_, &ClickLabel::clicked, this, &frmScore::okClicked);
+    connect(lblOk_, &LabelButton::clicked, this, &frmScore::okClicked);
 
     // The large "役満" over the fu area, its dark green shadow 105 twips lower right.
     lblDekaYakuman_ = new ShadowLabel(this);

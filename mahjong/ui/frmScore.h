@@ -18,7 +18,7 @@ class QLabel;
 
 namespace zenvale {
 
-class ClickLabel;
+class LabelButton;
 class ShadowLabel;
 class TileImage;
 
@@ -33,7 +33,7 @@ public:
     // centred) followed by what the scoring run wrote.
     void showSheet(const ScoreSheet& sheet);
 
-    ClickLabel* lblOk() const { return lblOk_; }
+    LabelButton* lblOk() const { return lblOk_; }
 
 signals:
     // The OK, by click or by Enter while the OK shows.
@@ -64,7 +64,7 @@ private:
     std::array<QLabel*, kYakuCells> lblYaku_{};
     std::array<QLabel*, kYakuCells> lblYakuHan_{};
     QLabel *lblManganName_, *lblLastAgariScore_;
-    ClickLabel* lblOk_;
+    LabelButton* lblOk_;
     ShadowLabel* lblDekaYakuman_;  // drawn with its shadow lblDekaYakumanShadow
 };
 

@@ -59,7 +59,7 @@ frmSetup::frmSetup(GameState& st, records::SettingsStore& store, QWidget* parent
     cmdCansel_->setFocusPolicy(Qt::NoFocus);
 
     askText = [this](const QString& prompt, const QString& title, const QString& defaultText) {
-        return zenvale::askText(this, prompt, title, defaultText);
+        return zenvale::askName(this, prompt, title, defaultText);
     };
     askScale = [this](const QString& question, int current) { return askScalePercent(this, question, current); };
     askLanguage = [this](const QString& current) { return askLanguageCode(this, current); };

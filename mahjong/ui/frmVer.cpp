@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "frmMain.h"
-#include "table_widgets.h"
+#include "label_button.h"
 #include "look.h"
 #include "shadow_label.h"
 #include "twips.h"
@@ -43,11 +43,11 @@ frmVer::frmVer(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWind
     lblVersion_->setGeometry(twips::rect(kTextLeft, 930, kWidth - kTextLeft - 240, 330));
     lblVersion_->setText(frmMain::kVersion);
 
-    lblOk_ = new ClickLabel(QStringLiteral("OK"), this);
+    lblOk_ = new LabelButton(QStringLiteral("OK"), this, LabelButton::Look::raised);
     lblOk_->setObjectName(QStringLiteral("lblOk"));
     lblOk_->setFont(look::font(10.5));
     lblOk_->setGeometry(twips::rect((kWidth - 1080) / 2, 1740, 1080, 390));
-    connect(lblOk_, &ClickLabel::clicked, this, &QDialog::accept);
+    connect(lblOk_, &LabelButton::clicked, this, &QDialog::accept);
 }
 
 void frmVer::keyPressEvent(QKeyEvent* event) {

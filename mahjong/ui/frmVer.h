@@ -8,7 +8,7 @@
 
 namespace zenvale {
 
-class ClickLabel;
+class LabelButton;
 class ShadowLabel;
 
 class frmVer : public QDialog {
@@ -18,7 +18,7 @@ public:
 
     ShadowLabel* lblTitle() const { return lblTitle_; }
     ShadowLabel* lblVersion() const { return lblVersion_; }
-    ClickLabel* lblOk() const { return lblOk_; }
+    LabelButton* lblOk() const { return lblOk_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -27,7 +27,7 @@ protected:
 private:
     ShadowLabel* lblTitle_;
     ShadowLabel* lblVersion_;
-    ClickLabel* lblOk_;
+    LabelButton* lblOk_;
 };
 
 }  // namespace zenvale

@@ -188,6 +188,10 @@ void GameController::keyDown(int key) {
         enter([&] { pressEnter(t); });
         return;
     }
+    if (key >= Qt::Key_1 && key <= Qt::Key_3) {
+        chooseCombinationByKey(t, key - Qt::Key_1);
+        return;
+    }
     if (key == Qt::Key_N) answerNo(t);
     if (key == Qt::Key_Y) answerYes(t);
     if (key == Qt::Key_R && sc.controls.reach) {

@@ -61,8 +61,8 @@ public:
     // True while the engine is on the call stack (a handler entered it and it has not returned).
     bool engineRunning() const { return depth_ > 0; }
 
-    // The key handler of the table window (also fed by the hand window): Home, Enter, N, Y, R,
-    // Z, A..N in this order.
+    // The key handler of the table window (also fed by the hand window): Home, Enter, the
+    // combination keys 1..3, N, Y, R, Z, A..N in this order.
     void keyDown(int key);
 
     // Hooks, replaced in tests: the OK/Cancel question, the help viewer, the version window.

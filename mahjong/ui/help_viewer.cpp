@@ -56,7 +56,7 @@ QString findHelpFile(const QString& programFolder, const QString& helpFile) {
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("helpViewer"));
     setWindowTitle(helpTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/art/zenvale-icon.svg")));
+    setWindowIcon(look::programIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(760, 540);
 

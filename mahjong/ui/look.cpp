@@ -30,7 +30,13 @@ QLabel* label(QWidget* parent, const QString& name, QRect geometry, double point
     return l;
 }
 
+QIcon programIcon() {
+    static const QIcon icon(QStringLiteral(":/art/zenvale-icon.svg"));
+    return icon;
+}
+
 void feltWindow(QWidget* w, int width, int height) {
+    w->setWindowIcon(programIcon());
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, kFelt);
     pal.setColor(QPalette::WindowText, kText);

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -36,7 +37,10 @@ QFont font(double points, bool bold = false, bool italic = false);
 QLabel* label(QWidget* parent, const QString& name, QRect geometry, double points, Qt::Alignment align,
               bool bold = false);
 
-// Green background, white text, fixed size, centred on the screen.
+// Zenvale's icon, which every window of the program carries.
+QIcon programIcon();
+
+// Green background, white text, fixed size, the program's icon.
 void feltWindow(QWidget* w, int width, int height);
 void centreOnScreen(QWidget* w);
 // Brings a top-level window to the front (where the window system lets a program do so).

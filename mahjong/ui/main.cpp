@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Zenvale"));
     QApplication::setApplicationName(QStringLiteral("Zenvale"));
     QApplication::setFont(zenvale::look::font(9));
+    // Every window carries the program's icon, also the message boxes made without an owner.
+    QApplication::setWindowIcon(zenvale::look::programIcon());
     zenvale::command_line::check(app);
     zenvale::records::SettingsStore settings;
     zenvale::installTranslations(zenvale::command_line::startLanguage(app, settings));

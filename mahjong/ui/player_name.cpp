@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "frmMain.h"
+#include "name_width.h"
 
 namespace zenvale {
 
@@ -32,7 +33,7 @@ void fnPlayerNameGet(GameState& st, records::SettingsStore& store, const AskText
     const QString name = stored == kDefaultName ? QString() : stored;
     st.sPlayerName[1] = name.toStdString();
     if (!name.isEmpty()) return;
-    const QString answer = ask(greetingPrompt(), greetingTitle(), kDefaultName);
+    const QString answer = leftByWidth(ask(greetingPrompt(), greetingTitle(), kDefaultName), kNameWidthLimit);
     if (answer.isEmpty()) return;
     st.sPlayerName[1] = answer.toStdString();
     store.setPlayerName(answer);
@@ -40,7 +41,7 @@ void fnPlayerNameGet(GameState& st, records::SettingsStore& store, const AskText
 
 void changePlayerName(GameState& st, records::SettingsStore& store, const AskText& ask) {
     const QString answer =
-        ask(nameChangePrompt(), nameChangeTitle(), QString::fromStdString(st.sPlayerName[1]));
+        leftByWidth(ask(nameChangePrompt(), nameChangeTitle(), QString::fromStdString(st.sPlayerName[1])), kNameWidthLimit);
     if (answer.isEmpty()) return;
     st.sPlayerName[1] = answer.toStdString();
     store.setPlayerName(answer);

@@ -24,12 +24,13 @@ inline const QString kDefaultName = QStringLiteral("Player");
 QString greetingPrompt();
 
 // Program start: sPlayerName(1) := the stored name ("Player" counts as none); when there is
-// none, the greeting asks for it. An answer is stored; a cancel leaves the name empty for
+// none, the greeting asks for it. An answer is stored, no longer than a name may be (a longer
+// one keeps its first 10 half-width units, name_width.h); a cancel leaves the name empty for
 // this run and stores nothing.
 void fnPlayerNameGet(GameState& st, records::SettingsStore& store, const AskText& ask);
 
-// The settings menu's "プレイヤー名 変更": a non-empty answer becomes the name and is stored;
-// an empty answer or a cancel changes nothing.
+// The settings menu's "プレイヤー名 変更": a non-empty answer becomes the name and is stored
+// (cut to the name's length as above); an empty answer or a cancel changes nothing.
 void changePlayerName(GameState& st, records::SettingsStore& store, const AskText& ask);
 
 }  // namespace zenvale

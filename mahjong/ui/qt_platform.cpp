@@ -3,11 +3,14 @@
 
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTime>
 
 #include <algorithm>
 #include <cmath>
+
+#include "name_width.h"
 
 namespace zenvale {
 
@@ -43,10 +46,23 @@ std::unique_ptr<QInputDialog> makeTextDialog(QWidget* parent, const QString& pro
     return dialog;
 }
 
+std::unique_ptr<QInputDialog> makeNameDialog(QWidget* parent, const QString& prompt, const QString& title,
+                                             const QString& defaultText) {
+    auto dialog = makeTextDialog(parent, prompt, title, leftByWidth(defaultText, kNameWidthLimit));
+    if (auto* line = dialog->findChild<QLineEdit*>()) line->setValidator(new NameValidator(line));
+    return dialog;
+}
+
+namespace {
+QString answerOf(QInputDialog& dialog) { return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString(); }
+}  // namespace
+
 QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) {
-    const auto dialog = makeTextDialog(parent, prompt, title, defaultText);
-    if (dialog->exec() != QDialog::Accepted) return QString();
-    return dialog->textValue();
+    return answerOf(*makeTextDialog(parent, prompt, title, defaultText));
+}
+
+QString askName(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) {
+    return answerOf(*makeNameDialog(parent, prompt, title, defaultText));
 }
 
 }  // namespace zenvale

@@ -40,8 +40,15 @@ bool confirm(QWidget* parent, const QString& message, const QString& title);
 // Returns the text typed, or the empty text when the dialog was cancelled or closed.
 QString askText(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText);
 
+// askText for the player's name: the line takes at most 5 full-width or 10 half-width
+// characters (name_width.h); a longer default is shown cut to that length.
+QString askName(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText);
+
 // The dialog askText shows, built but not shown (for pictures of it).
 std::unique_ptr<QInputDialog> makeTextDialog(QWidget* parent, const QString& prompt, const QString& title,
+                                             const QString& defaultText);
+// The dialog askName shows, built but not shown.
+std::unique_ptr<QInputDialog> makeNameDialog(QWidget* parent, const QString& prompt, const QString& title,
                                              const QString& defaultText);
 
 }  // namespace zenvale

@@ -79,5 +79,7 @@ constexpr int kBarHeight = 330;
 // Question area: three groups of four small pictures side by side.
 constexpr int kChoiceTop = 4860;
 constexpr int choiceLeft(int group, int column) { return 7755 + group * 945 + (column - 1) * 210; }
+constexpr int kChoiceGroupWidth = 3 * 210 + kSmallWidth;
+constexpr int kChoiceKeyTop = kChoiceTop + kSmallHeight;  // the key digit under each group
 
 }  // namespace zenvale::table

@@ -6,8 +6,10 @@
 #include "engine_texts.h"
 #include "frmDisp.h"
 #include "look.h"
+#include "name_width.h"
 #include "table.h"
 #include "table_geometry.h"
+#include "label_button.h"
 #include "table_widgets.h"
 #include "texts.h"
 #include "twips.h"
@@ -133,7 +135,7 @@ void TableView::syncSeat(int s) {
     frmDisp::Seat& seat = w_.seat(s);
     setTextIfChanged(seat.lblOya, b.dealer ? shownText(text::kDealerMark) : QString());
     seat.lblHouse->setText(shownText(b.lblHouse));
-    setTextIfChanged(seat.lblPlayerName, qs(st.sPlayerName[s]));
+    setFittedText(seat.lblPlayerName, qs(st.sPlayerName[s]));
     setTextIfChanged(seat.lblScore, qs(b.lblScore));
     setShown(seat.imgReach, st.bReach[s]);
     seat.lblDekaMoji->setText(shownText(b.lblDekaMoji));
@@ -210,6 +212,8 @@ void TableView::syncChoices() {
             img->setPicture(pic);
             setShown(img, pic.shown());
         }
+    // A row offers a combination when its first picture shows (the offered tile alone is none).
+    for (int row = 0; row < 3; ++row) setShown(w_.lblChoiceKey(row), ch.rows[static_cast<std::size_t>(row)][0].shown());
 }
 
 void TableView::syncBanner() { setShown(w_.lblRyuuKyoku(), table_->screen.ryuKyokuShown); }

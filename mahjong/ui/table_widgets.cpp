@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table_widgets.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "look.h"
@@ -9,45 +8,6 @@
 #include "twips.h"
 
 namespace zenvale {
-
-namespace {
-// "リーチ (&R)" as rich text with the access letter underlined.
-QString withUnderlinedAccessLetter(const QString& caption) {
-    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-    if (amp < 0 || amp + 1 >= caption.size()) return caption.toHtmlEscaped();
-    return caption.left(amp).toHtmlEscaped() + QStringLiteral("<u>") + caption.mid(amp + 1, 1).toHtmlEscaped() +
-           QStringLiteral("</u>") + caption.mid(amp + 2).toHtmlEscaped();
-}
-}  // namespace
-
-ClickLabel::ClickLabel(const QString& caption, QWidget* parent) : QLabel(parent), caption_(caption) {
-    setTextFormat(Qt::RichText);
-    setText(withUnderlinedAccessLetter(caption));
-    setAlignment(Qt::AlignCenter);
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(2);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, look::kButtonFace);
-    pal.setColor(QPalette::WindowText, look::kButtonText);
-    setPalette(pal);
-    setFont(look::font(9));
-    setCursor(Qt::PointingHandCursor);
-}
-
-void ClickLabel::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    if (pressed_) setFrameShadow(QFrame::Sunken);
-    event->accept();
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    setFrameShadow(QFrame::Raised);
-    event->accept();
-    if (click) emit clicked();
-}
 
 ReachStick::ReachStick(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Small controls of the table window: the button labels of the bottom bar, the riichi stick
-// picture, the wind compass and the felt with its panel and lines.
+// Small controls of the table window: the riichi stick picture, the wind compass and the felt
+// with its panel and lines.
 
 #include <QLabel>
 #include <QWidget>
@@ -10,26 +10,6 @@
 #include "shadow_label.h"
 
 namespace zenvale {
-
-// A label with a border that acts as a button: a left click on it says clicked(). Its caption
-// may carry an access letter after "&", shown underlined.
-class ClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit ClickLabel(const QString& caption, QWidget* parent = nullptr);
-    QString caption() const { return caption_; }
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    QString caption_;
-    bool pressed_ = false;
-};
 
 // The riichi stick: a white stick with a red dot in its middle.
 class ReachStick : public QWidget {

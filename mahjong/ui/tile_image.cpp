@@ -23,8 +23,15 @@ void TileImage::paintEvent(QPaintEvent*) {
 }
 
 void TileImage::mousePressEvent(QMouseEvent* event) {
-    emit mouseDown(event->button());
+    clicks_.press(event);
     event->accept();
+    emit mouseDown(event->button());
+}
+
+void TileImage::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = clicks_.release(event, rect());
+    event->accept();
+    if (click) emit clicked();
 }
 
 void TileImage::mouseDoubleClickEvent(QMouseEvent* event) {

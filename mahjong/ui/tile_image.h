@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image view for one tile picture, stretched to the view's size and drawn from the tile
-// picture cache at the screen's pixel ratio. A mouse-down says which button went down; a
-// double-click says so too. A disabled view (QWidget::setEnabled) takes no clicks and looks the
+// picture cache at the screen's pixel ratio. A mouse-down says which button went down; a click
+// (left press and release on the view) and a double-click say so too. A disabled view (QWidget::setEnabled) takes no clicks and looks the
 // same. The empty picture shows nothing, but the view still takes clicks.
 
 #include <QWidget>
 
+#include "click_tracker.h"
 #include "tile_pictures.h"
 
 namespace zenvale {
@@ -24,15 +25,18 @@ public:
 
 signals:
     void mouseDown(Qt::MouseButton button);
+    void clicked();
     void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     TilePicture picture_;
+    ClickTracker clicks_;
 };
 
 }  // namespace zenvale

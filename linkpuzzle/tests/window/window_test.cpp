@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "deal.h"
+#include "dialog_look.h"
 #include "frmVer.h"
 #include "window_rig.h"
 
@@ -36,6 +37,7 @@ private slots:
     void gameNumberDialogStartsTheChosenGame();
     void askTextReturnsEmptyOnCancelAndTheTextOnOk();
     void versionWindowDarkensTheMainWindowWhileOpen();
+    void everyWindowCarriesTheProgramIcon();
     void quitDuringTheCountdownEndsAtOnce();
 };
 
@@ -223,6 +225,13 @@ void WindowTest::hoverFrameFollowsTheMouse() {
     QVERIFY(!rig.game().screen().hover.visible);
     QTest::mouseMove(rig.board(), WindowRig::faceOf(tile));
     QVERIFY(rig.game().screen().hover.visible);
+    // The pointer leaves the board: the frame goes, and comes back on the next tile it meets.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(rig.board(), &leave);
+    QVERIFY(!rig.game().screen().hover.visible);
+    QTest::mouseMove(rig.board(), WindowRig::faceOf(tile) + QPoint(2, 2));
+    QVERIFY(rig.game().screen().hover.visible);
+    QCOMPARE(rig.game().screen().hover.cell, tile);
 }
 
 // Collects the regions of the paint events a widget receives.
@@ -396,6 +405,33 @@ void WindowTest::versionWindowDarkensTheMainWindowWhileOpen() {
     QVERIFY(modal);
     QCOMPARE(caption, QStringLiteral("Tessaro の ﾊﾞｰｼﾞｮﾝ情報"));
     QVERIFY(!rig.board()->darkBackground());
+}
+
+// The main window, the version window and the best scores carry Tessaro's icon themselves (the
+// test sets no application icon), and so do the dialogs they own.
+void WindowTest::everyWindowCarriesTheProgramIcon() {
+    const QImage program = look::windowIcon().pixmap(32).toImage();
+    QVERIFY(!program.isNull());
+    const auto iconOf = [](const QWidget* w) { return w->windowIcon().pixmap(32).toImage(); };
+    WindowRig rig;
+    QCOMPARE(iconOf(rig.window.get()), program);
+    QStringList seen;
+    const auto closeModalWhenShown = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            seen << modal->metaObject()->className();
+            QCOMPARE(iconOf(modal), program);
+            modal->close();
+        });
+    };
+    closeModalWhenShown();
+    rig.action("mnuVersion")->trigger();
+    closeModalWhenShown();
+    rig.window->showBestScores();
+    QCOMPARE(seen, (QStringList{QStringLiteral("tessaro::frmVer"), QStringLiteral("tessaro::frmBestScores")}));
+    QInputDialog owned(rig.window.get());
+    QCOMPARE(iconOf(&owned), program);
 }
 
 void WindowTest::quitDuringTheCountdownEndsAtOnce() {

@@ -169,3 +169,54 @@ TEST_F(RecordStoreTest, PerUserFolderIsMadeWhenTheRecordIsFirstWrittenThere) {
     EXPECT_EQ(back.iTotalKyoku, 120);
     QDir(QFileInfo(path).path()).removeRecursively();
 }
+
+// A record beside the program is read while the per-user record it now keeps does not exist yet;
+// the per-user record wins once it exists, and a game that writes beside itself reads there.
+TEST_F(RecordStoreTest, ARecordBesideTheProgramIsReadUntilThePerUserOneExists) {
+    enum class Where { Beside, PerUser };
+    struct Case {
+        const char* name;
+        HelpFiles help;
+        bool besideRecord;
+        bool perUserRecord;
+        Where readFrom;
+    };
+    const Case cases[] = {
+        {"installed, only the old record beside", HelpFiles::Installed, true, false, Where::Beside},
+        {"installed, both records", HelpFiles::Installed, true, true, Where::PerUser},
+        {"installed, only the per-user record", HelpFiles::Installed, false, true, Where::PerUser},
+        {"installed, no record yet", HelpFiles::Installed, false, false, Where::PerUser},
+        {"build folder, record beside", HelpFiles::Beside, true, false, Where::Beside},
+    };
+    const QString perUser =
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                        QStringLiteral("/Zenvale/Zenvale/Zenvale.Dat"));
+    GameState old = someRecord();
+    old.iTotalKyoku = 77;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        const QString bin = root.filePath(QStringLiteral("usr/bin"));
+        QDir().mkpath(bin);
+        layHelpFiles(bin, c.help);
+        const QString beside = QDir(bin).filePath(QStringLiteral("Zenvale.Dat"));
+        QFile::remove(perUser);
+        if (c.besideRecord) {
+            ASSERT_EQ(writeRecordFile(old, beside), QString());
+        }
+        if (c.perUserRecord) {
+            ASSERT_EQ(writeRecordFile(someRecord(), perUser), QString());
+        }
+
+        const QString readPath = recordReadPath(bin);
+        EXPECT_EQ(readPath.toStdString(), (c.readFrom == Where::Beside ? beside : perUser).toStdString());
+        GameState st;
+        fnPrivateYakuCountRead(st, readPath);
+        const int expected = !c.besideRecord && !c.perUserRecord ? 0 : c.readFrom == Where::Beside ? 77 : 120;
+        EXPECT_EQ(st.iTotalKyoku, expected);
+        // Writing still goes where the game keeps its record.
+        EXPECT_EQ(recordPath(bin).toStdString(),
+                  (c.help == HelpFiles::Installed ? perUser : QDir::cleanPath(beside)).toStdString());
+        QFile::remove(perUser);
+    }
+}

@@ -4,6 +4,8 @@
 //                           direction, riichi discards in both rows, the dora of three kans
 //   zenvale-table-riichi    four riichi discards, a call question with its offered tile
 //   zenvale-table-ryukyoku  an exhaustive draw: the banner, the waiting hands open, the captions
+//   zenvale-table-choice    a chi with three combinations, each with its key digit; a long name
+//                           from the settings store shortened on seat 1
 // The 2x pictures are rendered by a child process started with QT_SCALE_FACTOR=2.
 
 #include <QApplication>
@@ -127,6 +129,20 @@ void ryukyoku(Table& t) {
     showOkButton(t, true);
 }
 
+void choice(Table& t) {
+    t.st.sPlayerName[1] = "寿限無寿限無五劫の擦り切れ";
+    t.view.changed(Region::seat, 1);
+    setHand(t, 1, {"1M", "2M", "4M", "5M", "6P", "7P", "8P", "2S", "3S", "4S", "白", "白", "中"});
+    setDiscards(t, 1, {"北", "9S", "發", "1P"});
+    setDiscards(t, 4, {"西", "9P", "東", "3M"});
+    t.st.lstTiiSelect.clear();
+    for (const char* combination : {"1M2M3M", "2M3M4M", "3M4M5M"}) t.st.lstTiiSelect.push_back(combination);
+    fnDispTiiSelect(t);
+    setPrompt(t, text::kPickCombination, Question::chiChoice);
+    showReachButton(t, false);
+    enableHandTiles(t, false);
+}
+
 bool save(QWidget& w, const QDir& out, const QString& name) {
     QApplication::processEvents();
     const QString file = out.filePath(name);
@@ -153,7 +169,8 @@ int main(int argc, char** argv) {
     const QString suffix = child ? qEnvironmentVariable("ZENVALE_SHOTS_SUFFIX") : QStringLiteral("-1x");
 
     const std::pair<const char*, std::function<void(Table&)>> scenes[] = {
-        {"zenvale-table-melds", melds}, {"zenvale-table-riichi", riichi}, {"zenvale-table-ryukyoku", ryukyoku}};
+        {"zenvale-table-melds", melds}, {"zenvale-table-riichi", riichi}, {"zenvale-table-ryukyoku", ryukyoku},
+        {"zenvale-table-choice", choice}};
     for (const auto& [name, build] : scenes) {
         Stage stage;
         build(stage.t);

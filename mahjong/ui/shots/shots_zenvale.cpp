@@ -85,11 +85,11 @@ bool shootRecordWindows(const QDir& out) {
 // The greeting at the first start, the name change and the scale question.
 bool shootNameAndScaleDialogs(const QDir& out) {
     bool ok = true;
-    const auto greeting = zenvale::makeTextDialog(nullptr, zenvale::greetingPrompt(), zenvale::greetingTitle(),
+    const auto greeting = zenvale::makeNameDialog(nullptr, zenvale::greetingPrompt(), zenvale::greetingTitle(),
                                                   zenvale::kDefaultName);
     greeting->show();
     ok &= save(greeting.get(), out, QStringLiteral("zenvale-greeting"));
-    const auto change = zenvale::makeTextDialog(nullptr, zenvale::nameChangePrompt(), zenvale::nameChangeTitle(),
+    const auto change = zenvale::makeNameDialog(nullptr, zenvale::nameChangePrompt(), zenvale::nameChangeTitle(),
                                                 QStringLiteral("山田太郎"));
     change->show();
     ok &= save(change.get(), out, QStringLiteral("zenvale-name-change"));

@@ -102,6 +102,20 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral(" さんの個人データ"));
     }
 
+    // A name longer than a name may be (kept from an older run) is shortened in the caption.
+    void aLongStoredNameIsShortenedInTheCaption() {
+        GameState st;
+        frmData w;
+        for (const auto& [name, caption] :
+             {std::pair{"寿限無寿限無五劫の擦り切れ", "寿限無寿… さんの個人データ"},
+              std::pair{"Bartholomew", "Bartholo… さんの個人データ"},
+              std::pair{"寿限無寿限", "寿限無寿限 さんの個人データ"}}) {
+            st.sPlayerName[1] = name;
+            w.fnDispDataMain(st);
+            QCOMPARE(w.windowTitle(), QString::fromUtf8(caption));
+        }
+    }
+
     void closesByItsButtonAndKeys_data() {
         QTest::addColumn<int>("how");  // 0 click, 1 Enter, 2 Escape
         QTest::newRow("戻る") << 0;

@@ -50,6 +50,44 @@ private slots:
                  QStringLiteral("山田"));
     }
 
+    // The name dialog takes at most 5 full-width or 10 half-width characters, however they are
+    // typed, and shows a longer name it is given cut to that length.
+    void askNameTakesNoMoreThanANameMayHold_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("six kanji") << QString() << QStringLiteral("山田太郎花子") << QStringLiteral("山田太郎花");
+        QTest::newRow("twelve letters") << QString() << QStringLiteral("abcdefghijkl") << QStringLiteral("abcdefghij");
+        QTest::newRow("mixed: 漢字 counts 2, ｶﾅ 1") << QString() << QStringLiteral("ab山田ｶﾅ太郎x")
+                                                  << QStringLiteral("ab山田ｶﾅ太");
+        QTest::newRow("a pair of surrogates stays whole") << QString() << QStringLiteral("abc𠮷𠮷𠮷𠮷")
+                                                          << QStringLiteral("abc𠮷𠮷𠮷");
+        QTest::newRow("long stored name") << QStringLiteral("寿限無寿限無五劫") << QString()
+                                          << QStringLiteral("寿限無寿限");
+    }
+    void askNameTakesNoMoreThanANameMayHold() {
+        QFETCH(QString, given);
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        whenShown<QInputDialog>([typed](QInputDialog* d) {
+            auto* line = d->findChild<QLineEdit*>();
+            QVERIFY(line);
+            if (!typed.isEmpty()) {
+                line->clear();
+                // One key press per character, as an input method sends them (a pair of
+                // surrogates in one press).
+                for (qsizetype i = 0; i < typed.size();) {
+                    const qsizetype length = typed[i].isHighSurrogate() ? 2 : 1;
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed.mid(i, length));
+                    QApplication::sendEvent(line, &press);
+                    i += length;
+                }
+            }
+            d->accept();
+        });
+        QCOMPARE(askName(nullptr, QStringLiteral("name?"), QStringLiteral("t"), given), answer);
+    }
+
     void confirmHasCancelAsDefaultAndQuestionIcon() {
         whenShown<QMessageBox>([](QMessageBox* box) {
             QCOMPARE(box->icon(), QMessageBox::Question);

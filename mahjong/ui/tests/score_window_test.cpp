@@ -8,7 +8,8 @@
 #include <QtTest>
 
 #include "frmScore.h"
-#include "table_widgets.h"
+#include "label_button.h"
+#include "look.h"
 #include "shadow_label.h"
 #include "tile_image.h"
 #include "twips.h"
@@ -237,6 +238,30 @@ private slots:
         QCOMPARE(ok.count(), 3);
         QVERIFY(!w.close());
         QVERIFY(w.isVisible());
+    }
+
+    // The OK is a framed label like the other windows' buttons: white text and frame on the
+    // felt, no grey panel and no black text.
+    void okIsWhiteOnTheFelt() {
+        frmScore w;
+        w.showSheet(samples::scored(samples::selfDrawnPinfu()));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage ok = w.grab(w.lblOk()->geometry()).toImage();
+        int felt = 0, white = 0, other = 0;
+        for (int y = 0; y < ok.height(); ++y)
+            for (int x = 0; x < ok.width(); ++x) {
+                const QColor c = ok.pixelColor(x, y);
+                if (c == look::kFelt)
+                    ++felt;
+                else if (c == look::kText)
+                    ++white;
+                else if (std::abs(c.red() - c.blue()) > 8 || std::abs(c.green() - (128 + c.red() / 2)) > 12)
+                    ++other;  // not a blend of felt green and white: grey, black
+            }
+        QVERIFY2(felt > ok.width() * ok.height() / 2, qPrintable(QStringLiteral("felt %1").arg(felt)));
+        QVERIFY2(white > ok.width() * 2, qPrintable(QStringLiteral("white %1").arg(white)));  // frame and text
+        QCOMPARE(other, 0);
     }
 };
 

@@ -106,6 +106,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("new name") << QStringLiteral("次郎") << QStringLiteral("次郎");
         QTest::newRow("empty answer keeps the old name") << QString() << QStringLiteral("太郎");
+        QTest::newRow("six kanji keep five") << QStringLiteral("寿限無寿限無") << QStringLiteral("寿限無寿限");
+        QTest::newRow("eleven letters keep ten") << QStringLiteral("Bartholomew") << QStringLiteral("Bartholome");
     }
     void menuNameChange() {
         QFETCH(QString, answer);

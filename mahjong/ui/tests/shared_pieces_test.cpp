@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The small pieces every Zenvale window is built from: the twip conversion, the tile picture
-// cache, the shadowed label and the tile image view.
+// cache, the shadowed label, the tile image view and the label button in its two looks.
 
 #include <QApplication>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "label_button.h"
+#include "look.h"
 #include "shadow_label.h"
 #include "tile_image.h"
 #include "tile_pictures.h"
@@ -126,6 +128,51 @@ private slots:
         QVERIFY(pixelsNear(shot, QColor(0xf5, 0xee, 0xd7)) > shot.width() * shot.height() / 4);  // the ivory face
         image.clear();
         QCOMPARE(pixelsNear(image.grab().toImage(), QColor(0xf5, 0xee, 0xd7)), 0);
+    }
+
+    // A click is a left press and a left release on the same widget: a press alone, a press
+    // dragged off and let go outside, and the right button are none. The same for the tile image
+    // and both looks of the label button.
+    void clicksArePressAndReleaseOnTheSameWidget() {
+        QWidget felt;
+        felt.resize(200, 100);
+        TileImage image(&felt);
+        image.setGeometry(10, 10, 20, 30);
+        image.setTile(TileCode::fromPos(1));
+        LabelButton framed(QStringLiteral("戻る"), &felt);
+        framed.setGeometry(40, 10, 60, 22);
+        LabelButton raised(QStringLiteral("はい (&Y)"), &felt, LabelButton::Look::raised);
+        raised.setGeometry(110, 10, 70, 22);
+        felt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&felt));
+        const std::pair<QWidget*, QSignalSpy*> cases[] = {
+            {&image, new QSignalSpy(&image, &TileImage::clicked)},
+            {&framed, new QSignalSpy(&framed, &LabelButton::clicked)},
+            {&raised, new QSignalSpy(&raised, &LabelButton::clicked)},
+        };
+        for (const auto& [w, spy] : cases) {
+            const std::unique_ptr<QSignalSpy> owned(spy);
+            const QPoint inside(5, 5), outside(w->width() + 30, 5);
+            QTest::mousePress(w, Qt::LeftButton, {}, inside);
+            QCOMPARE(spy->count(), 0);  // not on the press
+            QTest::mouseRelease(w, Qt::LeftButton, {}, outside);
+            QCOMPARE(spy->count(), 0);  // let go elsewhere
+            QTest::mouseClick(w, Qt::RightButton, {}, inside);
+            QCOMPARE(spy->count(), 0);
+            QTest::mouseClick(w, Qt::LeftButton, {}, inside);
+            QCOMPARE(spy->count(), 1);
+        }
+        // The two looks: white bold text in a thin frame on the felt; black on a grey raised panel
+        // with the access letter underlined.
+        QCOMPARE(framed.palette().color(QPalette::WindowText), look::kText);
+        QVERIFY(!framed.autoFillBackground());
+        QCOMPARE(framed.frameShape(), QFrame::Box);
+        QVERIFY(framed.font().bold());
+        QCOMPARE(raised.palette().color(QPalette::WindowText), look::kButtonText);
+        QVERIFY(raised.autoFillBackground());
+        QCOMPARE(raised.frameShadow(), QFrame::Raised);
+        QCOMPARE(raised.text(), QStringLiteral("はい (<u>Y</u>)"));
+        QCOMPARE(raised.caption(), QStringLiteral("はい (&Y)"));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "frmDisp.h"
 #include "table.h"
 #include "table_geometry.h"
+#include "label_button.h"
 #include "table_widgets.h"
 #include "twips.h"
 

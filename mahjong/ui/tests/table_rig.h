@@ -23,6 +23,7 @@
 #include "game_controller.h"
 #include "input.h"
 #include "table.h"
+#include "label_button.h"
 #include "table_widgets.h"
 
 namespace zenvale::testing {

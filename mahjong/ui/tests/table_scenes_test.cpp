@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "invariants.h"
+#include "look.h"
 #include "stacked_wall.h"
 #include "table_check.h"
 #include "table_rig.h"
@@ -376,6 +377,150 @@ private slots:
         QVERIFY(rig.discardAwaited());
         QVERIFY(rig.handTile(1, 1) == tile("4M"));  // 4M stays in the hand
         QCOMPARE(checkTable(rig.disp(), rig.t()), QString());
+    }
+
+    // The keys 1, 2, 3 pick a chi combination, on the table and in the hand window alike; the
+    // digit stands under each row offered. A key without a row, and a press on a picture that is
+    // let go elsewhere, are no answer.
+    void chiCombinationPickedByItsDigitKey_data() {
+        QTest::addColumn<bool>("inHandWindow");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("kept");  // the tile left at hand position 1
+        QTest::newRow("2 on the table: 5M 6M 7M") << false << int(Qt::Key_2) << QStringLiteral("4M");
+        QTest::newRow("1 in the hand window: 4M 5M 6M") << true << int(Qt::Key_1) << QStringLiteral("7M");
+    }
+
+    void chiCombinationPickedByItsDigitKey() {
+        QFETCH(bool, inHandWindow);
+        QFETCH(int, key);
+        QFETCH(QString, kept);
+        TableRig rig(dealt({"4M 6M 7M 4P 5P 6P 白 白 東 東 南 南 北", "9M 9S 2M 1P", kSeat2, kSeat3,
+                            "1P 1P 2S 3S 5S 6S 8S 9S 2P 3P 7P 8P 5M"}));
+        QWidget* keys = inHandWindow ? static_cast<QWidget*>(&rig.hand()) : &rig.disp();
+        int choiceWaits = 0;
+        QStringList digits;
+        start(rig, [&] {
+            if (rig.question() == Question::chi) rig.key(Qt::Key_Y);
+            if (rig.question() != Question::chiChoice) return;
+            ++choiceWaits;
+            if (choiceWaits == 1) {
+                for (int r = 0; r < 3; ++r)
+                    digits << (rig.shows(rig.disp().lblChoiceKey(r)) ? rig.disp().lblChoiceKey(r)->text() : QString());
+                QTest::keyClick(keys, Qt::Key_3);
+                TileImage* picture = rig.disp().imgTiiSelect(2, 1);
+                QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(4, 4));
+                QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(picture->width() + 40, 4));
+            } else if (choiceWaits == 2) {
+                QTest::keyClick(keys, Qt::Key(key));
+            } else {
+                rig.clickChoice(0);  // the key did not answer: leave the question
+            }
+        });
+        QTest::keyClick(&rig.disp(), Qt::Key_D);  // 9M
+        QCOMPARE(digits, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QString()}));
+        QCOMPARE(choiceWaits, 2);
+        QVERIFY(rig.handTile(1, 1) == tile(kept.toLatin1().constData()));
+        QVERIFY(rig.discardAwaited());
+        for (int r = 0; r < 3; ++r) QVERIFY(!rig.shows(rig.disp().lblChoiceKey(r)));
+        QCOMPARE(checkTable(rig.disp(), rig.t()), QString());
+    }
+
+    void kanCandidatePickedByItsDigitKey() {
+        TableRig rig(dealt({"9P 9P 9P 9P 東 東 東 東 2M 3M 4M 6S 8S", "7S 1S 6P 6P",
+                            "1M 4M 7M 1P 4P 7P 1S 4S 7S 白 發 中 北", "2M 5M 8M 2P 5P 8P 2S 5S 8S 白 發 中 西",
+                            "3M 6M 9M 3P 6P 3S 6S 9S 白 發 中 西 北", "8M 2P 西 南"}));
+        int choiceWaits = 0;
+        QStringList digits;
+        start(rig, [&] {
+            if (rig.question() != Question::kanChoice) return;
+            if (++choiceWaits > 1) return rig.clickChoice(0);  // the key did not answer
+            for (int r = 0; r < 3; ++r)
+                digits << (rig.shows(rig.disp().lblChoiceKey(r)) ? rig.disp().lblChoiceKey(r)->text() : QString());
+            rig.key(Qt::Key_2);
+        });
+        rig.key(Qt::Key_Z);
+        QCOMPARE(digits, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QString()}));
+        QCOMPARE(choiceWaits, 1);
+        QCOMPARE(rig.disp().seat(1).imgNaki[1]->picture(), uprightPicture(tile("東")));
+        QVERIFY(rig.discardAwaited());
+    }
+
+    // During a call question the offered tile is a picture of choice row 0: a click on it ends
+    // the wait, and its answer declines the pon. The digit keys ask for a combination only.
+    void clickOnTheOfferedTileDeclinesThePon() {
+        TableRig rig(dealt({"北 北 2M 3M 4M 6P 7P 8P 3S 4S 5S 9M 9P", "1S"}));
+        int ponWaits = 0;
+        bool digitShown = true;
+        start(rig, [&] {
+            if (rig.question() != Question::pon) return;
+            switch (++ponWaits) {
+                case 1:
+                    digitShown = rig.shows(rig.disp().lblChoiceKey(0));
+                    rig.key(Qt::Key_1);
+                    break;
+                case 2: rig.clickChoice(0, 4); break;
+                default: rig.key(Qt::Key_N);  // the click did not answer: leave the question
+            }
+        });
+        QTest::keyClick(&rig.disp(), Qt::Key_I);  // 1S
+        QVERIFY(!digitShown);
+        QCOMPARE(ponWaits, 2);
+        QVERIFY(rig.st().lstNaki[1][1].empty());
+        QVERIFY(!rig.shows(rig.disp().imgTiiSelect(4, 0)));
+        QVERIFY(rig.discardAwaited());
+        QCOMPARE(rig.st().lstSuteHai[4].size(), 1);  // play went on round the table
+    }
+
+    // The exhaustive-draw banner stands across the middle of the whole window, not of the seat
+    // bands right of the panel.
+    void drawBannerStandsAcrossTheMiddleOfTheWindow() {
+        TableRig rig;
+        frmDisp& w = rig.disp();
+        w.lblRyuuKyoku()->show();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage shot = w.client()->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        int left = shot.width(), right = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == look::kRed) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY(right > left);
+        const qreal middle = (left + right + 1) / 2.0 / ratio;
+        QVERIFY2(std::abs(middle - w.client()->width() / 2.0) <= 4, qPrintable(QString::number(middle)));
+    }
+
+    // A stored name longer than a name may be is shortened with "…" on the table and in the
+    // standings, never running past its label; the others show whole.
+    void aLongNameIsShortenedWhereItDoesNotFit() {
+        TableRig rig(dealt({"北 北 2M 3M 4M 6P 7P 8P 3S 4S 5S 9M 9P", "1S"}));
+        const QString longName = QStringLiteral("寿限無寿限無五劫の擦り切れ海砂利水魚");
+        rig.st().sPlayerName[1] = longName.toStdString();
+        start(rig);
+        QVERIFY(rig.discardAwaited());
+        const auto fits = [](QLabel* l) {
+            return QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width();
+        };
+        QLabel* seatName = rig.disp().seat(1).lblPlayerName;
+        QVERIFY2(seatName->text().endsWith(QStringLiteral("…")), qPrintable(seatName->text()));
+        QVERIFY(longName.startsWith(seatName->text().chopped(1)));
+        QVERIFY(fits(seatName));
+        QCOMPARE(seatName->toolTip(), longName);
+        for (int s = 2; s <= 4; ++s)
+            QCOMPARE(rig.disp().seat(s).lblPlayerName->text(), QString::fromStdString(rig.st().sPlayerName[s]));
+        int shortened = 0;
+        for (int j = 1; j <= 4; ++j) {
+            auto* row = rig.info().findChild<QLabel*>(QStringLiteral("lblName%1").arg(j));
+            QVERIFY(fits(row));
+            if (row->toolTip() == longName) {
+                ++shortened;
+                QVERIFY(row->text().endsWith(QStringLiteral("…")));
+            }
+        }
+        QCOMPARE(shortened, 1);
     }
 
     void kanChosenAmongTwoThenNDiscardsTheReplacementAndTheKanDoraShows() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
@@ -149,6 +150,37 @@ private slots:
         QCOMPARE(r.st.iRankCount[2], 3);
         QCOMPARE(r.order, (QStringList{QStringLiteral("loadIni"), QStringLiteral("ask")}));
         QCOMPARE(QString::fromStdString(r.st.sPlayerName[1]), QStringLiteral("Tester"));
+    }
+
+    // An installed game keeps its record in the per-user folder; a record left beside the program
+    // is read while there is none there yet, and the end of the run writes the per-user one.
+    void anInstalledGameReadsTheRecordLeftBesideIt() {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString perUser = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                                QStringLiteral("/Zenvale/Zenvale/Zenvale.Dat"));
+        QFile::remove(perUser);
+        QTemporaryDir root;
+        const QString bin = root.filePath(QStringLiteral("usr/bin"));
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("usr/share/zenvale"))));
+        QVERIFY(QDir().mkpath(bin));
+        QFile help(root.filePath(QStringLiteral("usr/share/zenvale/zenvale.hlp")));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.close();
+        GameState old;
+        old.iYakuCount[26] = 7;
+        old.iTotalKyoku = 40;
+        QVERIFY(records::writeRecordFile(old, QDir(bin).filePath(QStringLiteral("Zenvale.Dat"))).isEmpty());
+
+        Rig r(bin);
+        QCOMPARE(r.st.iYakuCount[26], 7);
+        QCOMPARE(r.st.iTotalKyoku, 40);
+        QCOMPARE(r.w.recordPath(), perUser);
+        ++r.st.iTotalKyoku;
+        QVERIFY(r.w.fnProgramEnd());
+        GameState back;
+        records::fnPrivateYakuCountRead(back, perUser);
+        QCOMPARE(back.iTotalKyoku, 41);
+        QFile::remove(perUser);
     }
 
     void aFailedWriteIsReportedOnceAndTheProgramStillEnds() {

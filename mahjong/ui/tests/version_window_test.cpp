@@ -5,7 +5,7 @@
 
 #include "frmVer.h"
 #include "shadow_label.h"
-#include "table_widgets.h"
+#include "label_button.h"
 
 using namespace zenvale;
 
