@@ -30,11 +30,14 @@ constexpr const char* kPatterns[] = {
     QT_TRANSLATE_NOOP("EngineText", "基本点 = %1点"),
     QT_TRANSLATE_NOOP("EngineText", "基本点(切り上げ) = %1点"),
     QT_TRANSLATE_NOOP("EngineText", "総あがり点 %1"),
+    QT_TRANSLATE_NOOP("EngineText", "役牌 %1"),
+    QT_TRANSLATE_NOOP("EngineText", "場風 %1"),
+    QT_TRANSLATE_NOOP("EngineText", "自風 %1"),
 };
 
 // Whole texts: prompts, captions, remarks, standings, seat winds and rounds, the score sheet's
-// captions, limit names, and the yaku as the score grid (window name) and the personal data
-// (record name) write them.
+// captions, limit names, and the yaku as the score grid (window name), the personal data
+// (record name) and the game records write them.
 [[maybe_unused]] constexpr const char* kWholeTexts[] = {
     QT_TRANSLATE_NOOP("EngineText", "打牌して下さい"),
     QT_TRANSLATE_NOOP("EngineText", "和了しますか？"),
@@ -118,6 +121,13 @@ constexpr const char* kPatterns[] = {
     QT_TRANSLATE_NOOP("EngineText", "清老頭"),
     QT_TRANSLATE_NOOP("EngineText", "字一色"),
     QT_TRANSLATE_NOOP("EngineText", "国士無双"),
+    // The names the game records give some yaku.
+    QT_TRANSLATE_NOOP("EngineText", "門前清自摸和"),
+    QT_TRANSLATE_NOOP("EngineText", "断幺九"),
+    QT_TRANSLATE_NOOP("EngineText", "混全帯幺九"),
+    QT_TRANSLATE_NOOP("EngineText", "純全帯幺九"),
+    QT_TRANSLATE_NOOP("EngineText", "ダブル立直"),
+    QT_TRANSLATE_NOOP("EngineText", "裏ドラ"),
 };
 
 struct Pattern {

@@ -77,9 +77,10 @@ QString resultText(const records::GameRecord& game, const records::HandRecord& h
             QStringList tenpai, noten;
             for (int r = 0; r < 4; ++r) ((*result.tenpai)[static_cast<std::size_t>(r)] ? tenpai : noten) << nameOf(game, r);
             const QString none = tr("なし");
+            const QString separator = tr("、");
             head << tr("流局  聴牌: %1  不聴: %2")
-                        .arg(tenpai.isEmpty() ? none : tenpai.join(QStringLiteral("、")),
-                             noten.isEmpty() ? none : noten.join(QStringLiteral("、")));
+                        .arg(tenpai.isEmpty() ? none : tenpai.join(separator),
+                             noten.isEmpty() ? none : noten.join(separator));
             break;
         }
         case records::HandEnd::penalty:

@@ -19,6 +19,7 @@
 #include "game_start.h"
 #include "input.h"
 #include "look.h"
+#include "shots_language.h"
 #include "screen_update.h"
 #include "table.h"
 #include "table_scenes.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
     const bool child = qEnvironmentVariableIsSet("ZENVALE_SHOTS_SUFFIX");
     QApplication app(argc, argv);
     QApplication::setFont(look::font(9));
+    if (!shots::useLanguage()) return 1;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.exists() && !QDir().mkpath(out.path())) return 1;
     const QString suffix = child ? qEnvironmentVariable("ZENVALE_SHOTS_SUFFIX") : QStringLiteral("-1x");
@@ -186,6 +188,7 @@ int main(int argc, char** argv) {
         twice.setProcessChannelMode(QProcess::ForwardedChannels);
         twice.start(QCoreApplication::applicationFilePath(), {out.path()});
         if (!twice.waitForFinished(120000) || twice.exitCode() != 0) return 1;
+        if (!shots::inEnglish() && !shots::shootInEnglish(out.path())) return 1;
     }
     return 0;
 }

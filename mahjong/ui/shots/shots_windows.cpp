@@ -8,17 +8,26 @@
 #include "frmInfo.h"
 #include "frmScore.h"
 #include "frmVer.h"
+#include "engine_texts.h"
+#include "shots_language.h"
 
 using namespace zenvale;
 
 namespace {
 
+// The samples' human is あなた ("you"); in English pictures, a name typed in English.
+InfoBoard named(InfoBoard board) {
+    for (InfoRow& row : board.shown)
+        if (shots::inEnglish() && row.lblName == "あなた") row.lblName = shots::playerName();
+    return board;
+}
+
 bool shootStandings(const std::function<bool(QWidget*, const QString&)>& save) {
     frmInfo info;
-    info.sync(samples::betweenHands());
+    info.sync(named(samples::betweenHands()));
     info.show();
     bool ok = save(&info, QStringLiteral("zenvale-standings"));
-    info.sync(samples::endOfGame());
+    info.sync(named(samples::endOfGame()));
     ok &= save(&info, QStringLiteral("zenvale-standings-end"));
     return ok;
 }
@@ -30,7 +39,8 @@ bool shootScores(const std::function<bool(QWidget*, const QString&)>& save) {
     } wins[] = {{"zenvale-score-pinfu-tsumo", samples::selfDrawnPinfu()},
                 {"zenvale-score-closed-ron", samples::closedRon()},
                 {"zenvale-score-seven-pairs", samples::sevenPairs()},
-                {"zenvale-score-yakuman", samples::thirteenOrphans()}};
+                {"zenvale-score-yakuman", samples::thirteenOrphans()},
+                {"zenvale-score-sanbaiman", samples::sanbaiman()}};
     frmScore score;
     score.show();
     bool ok = true;
@@ -57,7 +67,8 @@ bool shootHand(const std::function<bool(QWidget*, const QString&)>& save) {
         for (TileCode c : tiles) h.push_back(c);
         return h;
     };
-    hand.setWindowTitle(QStringLiteral("東場  2局 1本場   南家"));
+    hand.setWindowTitle(shownText("東場  2局") + QStringLiteral(" ") + shownText("1本場") + QStringLiteral("   ") +
+                        shownText("南家"));
     hand.show();
     hand.fnHandPaiRiPai();
     hand.fnDropPai(3, 1400, 120, 0, 0);

@@ -22,6 +22,7 @@
 #include "qt_platform.h"
 #include "settings_store.h"
 #include "shots_haifu.h"
+#include "shots_language.h"
 #include "shots_windows.h"
 #include "state.h"
 
@@ -48,9 +49,11 @@ bool shootTitle(const QDir& out) {
 // The help window on both files: the contents, and the glossary scrolled to one of its sections.
 bool shootHelp(const QDir& out) {
     QWidget owner;
-    zenvale::HelpViewer* viewer = zenvale::showHelpFrom(&owner, QApplication::applicationDirPath(), QStringLiteral("zenvale.hlp"));
+    zenvale::HelpViewer* viewer = zenvale::showHelpFrom(&owner, QApplication::applicationDirPath(),
+                                                        zenvale::helpFileInLanguage(QStringLiteral("zenvale.hlp")));
     bool ok = save(viewer, out, QStringLiteral("zenvale-help"));
-    viewer->browser()->setSource(QUrl(QStringLiteral("vaku.hlp#waits")));
+    viewer->browser()->setSource(
+        QUrl(zenvale::helpFileInLanguage(QStringLiteral("vaku.hlp")) + QStringLiteral("#waits")));
     ok &= save(viewer, out, QStringLiteral("zenvale-help-glossary"));
     viewer->close();
     return ok;
@@ -59,7 +62,7 @@ bool shootHelp(const QDir& out) {
 // The statistics window with a record of some games, and the settings menu.
 bool shootRecordWindows(const QDir& out) {
     zenvale::GameState st;
-    st.sPlayerName[1] = "山田太郎";
+    st.sPlayerName[1] = zenvale::shots::playerName();
     const int wins[][2] = {{1, 12}, {2, 31}, {3, 40}, {4, 18}, {5, 3},  {7, 2},   {8, 25},  {10, 1},
                            {13, 6}, {14, 4}, {16, 2}, {19, 1}, {26, 27}, {27, 5}, {28, 1}, {55, 1}};
     for (const auto& [no, count] : wins) st.iYakuCount[no] = static_cast<std::int16_t>(count);
@@ -90,12 +93,15 @@ bool shootNameAndScaleDialogs(const QDir& out) {
     greeting->show();
     ok &= save(greeting.get(), out, QStringLiteral("zenvale-greeting"));
     const auto change = zenvale::makeNameDialog(nullptr, zenvale::nameChangePrompt(), zenvale::nameChangeTitle(),
-                                                QStringLiteral("山田太郎"));
+                                                QString::fromStdString(zenvale::shots::playerName()));
     change->show();
     ok &= save(change.get(), out, QStringLiteral("zenvale-name-change"));
     const auto scale = zenvale::makeScaleDialog(nullptr, zenvale::scaleQuestion(), 150, QSize(1920, 1040));
     scale->show();
     ok &= save(scale.get(), out, QStringLiteral("zenvale-scale"));
+    const auto language = zenvale::makeLanguageDialog(nullptr, QString());
+    language->show();
+    ok &= save(language.get(), out, QStringLiteral("zenvale-language"));
     return ok;
 }
 
@@ -123,6 +129,10 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setFont(zenvale::look::font(9));
+    if (!zenvale::shots::useLanguage()) {
+        std::fprintf(stderr, "the English translation is missing\n");
+        return 1;
+    }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.exists() && !QDir().mkpath(out.path())) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
@@ -137,5 +147,6 @@ int main(int argc, char** argv) {
     ok &= shootRecordWindow([&out](QWidget* w, const QString& name) { return save(w, out, name); });
 
     if (!twice) ok &= shootAtTwiceTheScale(argv[1]);
+    if (!twice && !zenvale::shots::inEnglish()) ok &= zenvale::shots::shootInEnglish(QString::fromLocal8Bit(argv[1]));
     return ok ? 0 : 1;
 }

@@ -20,6 +20,8 @@
 
 #include "display_scale.h"
 #include "frmData.h"
+#include "frmHaifu.h"
+#include "haifu_samples.h"
 #include "frmSetup.h"
 #include "frmVer.h"
 #include "help_viewer.h"
@@ -338,13 +340,35 @@ class EnglishWindowsTest : public QObject {
         QVERIFY(rig.lastHelpFile.endsWith(QLatin1String("/vaku_en.hlp")));
     }
 
-  private:
+      // The record window: its list, and every step of a recorded half-game with its results.
+    void recordWindow() {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        testing::keep(testing::playRecordedGame(5, false), folder, QStringLiteral("20261213-094112"));
+        frmHaifu w;
+        w.reportProblem = [](const QString&) {};
+        w.openFrom(nullptr, folder.path());
+        QCOMPARE(japaneseTexts(&w), QStringList());
+        QVERIFY(w.openFile(folder.filePath(QStringLiteral("20261213-094112.json"))));
+        QString problem;
+        for (int n = 0; problem.isEmpty() && n < 5000 && !w.atGameEnd(); ++n) {
+            w.stepForward();
+            if (const QStringList found = japaneseTexts(&w); !found.isEmpty()) problem = found.first();
+            if (problem.isEmpty() && w.scoreWindow()->isVisible())
+                if (const QStringList found = japaneseTexts(w.scoreWindow()); !found.isEmpty()) problem = found.first();
+        }
+        QCOMPARE(problem, QString());
+        QVERIFY(w.atGameEnd());
+    }
+
+private:
     static WinScenario scenario(const QString& name) {
         using samples::tilesOf;
         if (name == QLatin1String("pinfu")) return samples::selfDrawnPinfu();
         if (name == QLatin1String("riichi")) return samples::closedRon();
         if (name == QLatin1String("pairs")) return samples::sevenPairs();
         if (name == QLatin1String("orphans")) return samples::thirteenOrphans();
+        if (name == QLatin1String("sanbaiman")) return samples::sanbaiman();
         WinScenario w;
         w.from = 3;
         w.dealer = 2;
@@ -358,17 +382,9 @@ class EnglishWindowsTest : public QObject {
         } else if (name == QLatin1String("haneman")) {
             w.hand = tilesOf("1M 1M 1M 3M 4M 5M 7M 8M 9M 2M 2M 6M 6M");
             w.win = TileCode::parse("6M");
-        } else {  // baiman, and sanbaiman with riichi, the self-draw and two dora
+        } else {  // baiman
             w.hand = tilesOf("2M 3M 4M 2M 3M 4M 5M 6M 7M 5M 6M 8M 8M");
             w.win = TileCode::parse("7M");
-            if (name == QLatin1String("sanbaiman")) {
-                w.from = 0;
-                w.tsumo = true;
-                w.riichi = true;
-                w.riichiSeats = {1};
-                w.dora = tilesOf("1M");
-                w.ura = tilesOf("1P");
-            }
         }
         return w;
     }

@@ -88,6 +88,21 @@ inline WinScenario thirteenOrphans() {
     return w;
 }
 
+// Seat 1 (North) self-draws 7M after riichi: riichi, ryanpeikou, tanyao, chinitsu, the self-draw
+// and two dora, 14 han: the highest ordinary limit, sanbaiman.
+inline WinScenario sanbaiman() {
+    WinScenario w;
+    w.hand = tilesOf("2M 3M 4M 2M 3M 4M 5M 6M 7M 5M 6M 8M 8M");
+    w.win = TileCode::parse("7M");
+    w.tsumo = true;
+    w.dealer = 2;
+    w.riichi = true;
+    w.riichiSeats = {1};
+    w.dora = tilesOf("1M");
+    w.ura = tilesOf("1P");
+    return w;
+}
+
 // A table without windows whose standings procedures fill an InfoBoard.
 struct StandingsTable {
     FakeClock clock;

@@ -387,6 +387,42 @@
         <source>中</source>
         <translation>Red dragon</translation>
     </message>
+    <message>
+        <source>役牌 %1</source>
+        <translation>Yakuhai %1</translation>
+    </message>
+    <message>
+        <source>場風 %1</source>
+        <translation>Round wind %1</translation>
+    </message>
+    <message>
+        <source>自風 %1</source>
+        <translation>Seat wind %1</translation>
+    </message>
+    <message>
+        <source>門前清自摸和</source>
+        <translation>Menzen Tsumo</translation>
+    </message>
+    <message>
+        <source>断幺九</source>
+        <translation>Tanyao</translation>
+    </message>
+    <message>
+        <source>混全帯幺九</source>
+        <translation>Chanta</translation>
+    </message>
+    <message>
+        <source>純全帯幺九</source>
+        <translation>Junchan</translation>
+    </message>
+    <message>
+        <source>ダブル立直</source>
+        <translation>Double Riichi</translation>
+    </message>
+    <message>
+        <source>裏ドラ</source>
+        <translation>Ura-dora</translation>
+    </message>
 </context>
 <context>
     <name>zenvale::DisplayScale</name>
@@ -1060,6 +1096,10 @@ It is used from the next start on.
     <message>
         <source>点</source>
         <translation> points</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>
