@@ -9,6 +9,7 @@
 #include "riichi.h"
 #include "screen_update.h"
 #include "seating.h"
+#include "strong/strong_seat.h"
 #include "table.h"
 #include "tenpai.h"
 #include "texts.h"
@@ -74,6 +75,7 @@ bool fnWhoRon(Table& t) {
                 if (st.bKyokuEnd) return false;  // the game was abandoned during the question
                 continue;
             }
+            if (isStrongSeat(st, seat) && !strongTakesWin(t, seat, tile, false)) break;
             setDekaMoji(t, seat, text::kRon, true);
             setDekaMoji(t, discarder, text::kHoujuu, true);
             // A riichi declared with this very discard is taken back before the win is scored.
@@ -97,6 +99,8 @@ bool fnWhoKan(Table& t) {
     if (seat == 0) return false;
     if (seat == 1) {
         if (!askHuman(t, text::kAskKan, Question::kan)) return false;
+    } else if (isStrongSeat(st, seat)) {
+        if (!strongTakesOpenKan(t, seat, tile)) return false;
     } else {
         const bool fanpai = t.plug.fnChkFanpai(t, tile, seat);
         if (st.bTenpai[seat] || !fanpai || !fnChkSudeNaki(t, seat)) return false;
@@ -125,8 +129,12 @@ bool fnWhoPon(Table& t) {
         st.iTurnPlace = 4;
         return true;
     }
-    const bool fanpai = t.plug.fnChkFanpai(t, tile, seat);
-    if (st.bTenpai[seat] || !(fanpai || fnChkSudeNaki(t, seat))) return false;
+    if (isStrongSeat(st, seat)) {
+        if (!strongTakesPon(t, seat, tile)) return false;
+    } else {
+        const bool fanpai = t.plug.fnChkFanpai(t, tile, seat);
+        if (st.bTenpai[seat] || !(fanpai || fnChkSudeNaki(t, seat))) return false;
+    }
     st.iFromPlace = static_cast<SeatNo>(discarder);
     fnPonErase(t, tile, seat);
     cpuDiscardAfterCall(t, seat);
@@ -161,9 +169,15 @@ bool fnWhoTii(Table& t) {
             st.iTurnPlace = 4;
             return true;
         }
-        if (st.bTenpai[seat] || !fnChkSudeNaki(t, seat)) return false;
+        int c = 1;
+        if (isStrongSeat(st, seat)) {
+            c = strongChiChoice(t, seat, tile);
+            if (c == 0) return false;
+        } else if (st.bTenpai[seat] || !fnChkSudeNaki(t, seat)) {
+            return false;
+        }
         st.iFromPlace = static_cast<SeatNo>(discarder);
-        fnTiiErase(t, tile, st.lstTiiSelect[0], seat);
+        fnTiiErase(t, tile, st.lstTiiSelect[c - 1], seat);
         cpuDiscardAfterCall(t, seat);
         return true;
     }

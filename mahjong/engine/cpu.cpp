@@ -5,6 +5,7 @@
 
 #include "leftover.h"
 #include "sort.h"
+#include "strong/strong_seat.h"
 #include "table.h"
 #include "turn.h"
 
@@ -74,6 +75,12 @@ int fnSuteSelectIndex(Table& t, int iPlace) {
     return 1;
 }
 
-void fnSuteSelect(Table& t, int iPlace) { fnSuteHai(t, iPlace, fnSuteSelectIndex(t, iPlace)); }
+void fnSuteSelect(Table& t, int iPlace) {
+    if (isStrongSeat(t.st, iPlace)) {
+        strongSuteSelect(t, iPlace);
+        return;
+    }
+    fnSuteHai(t, iPlace, fnSuteSelectIndex(t, iPlace));
+}
 
 }  // namespace zenvale

@@ -4,7 +4,7 @@
 // the sorted hand is read as kinds with a level each (copies minus one, plus one per held
 // neighbour of the same suit), and the ladder picks: the last isolated kind (level 0), a random
 // leftover of the group search, the last pair, then the last kind of level 3, 2, 1; failing all,
-// the first tile of the hand.
+// the first tile of the hand. A seat chosen strong throws what the stronger player chooses.
 
 namespace zenvale {
 

@@ -3,6 +3,7 @@
 
 #include "input.h"
 #include "screen_update.h"
+#include "strong/strong_seat.h"
 #include "table.h"
 #include "texts.h"
 
@@ -10,6 +11,7 @@ namespace zenvale {
 
 void fnDispReach(Table& t, int iPlace) {
     setReachStick(t, iPlace, true);
+    for (int s = 1; s <= 4; ++s) t.st.riverAtRiichi[iPlace][s] = static_cast<std::int16_t>(t.st.lstSuteHai[s].size());
     const int n = t.st.lstSuteHai[iPlace].size();
     if (n > 0) turnReachDiscard(t, iPlace, n - 1);
 }
@@ -54,6 +56,7 @@ void fnReachWithdraw(Table& t) {
 void fnCpuReach(Table& t, int iPlace) {
     GameState& st = t.st;
     if (!st.bTenpai[iPlace] || st.bReach[iPlace] || !t.plug.fnMenzenChk(t, iPlace)) return;
+    if (isStrongSeat(st, iPlace) && !strongDeclaresRiichi(t, iPlace)) return;
     setComent(t, iPlace, text::kSaysReach);
     st.bIppatu[iPlace] = true;
     fnDoubleReachChk(t, iPlace);

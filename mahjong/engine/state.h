@@ -13,6 +13,7 @@
 #include "lists.h"
 #include "score_sheet.h"
 #include "seat.h"
+#include "strength.h"
 #include "tile.h"
 
 namespace zenvale {
@@ -96,6 +97,10 @@ struct GameState {
     PerSeat<bool> bIppatu{};
     PerSeat<bool> bDoubleReach{};
     PerSeat<std::string> lblPlusMinus{};  // change of the last hand, "+3000", "-1000" or empty
+    // How each computer seat plays, chosen before a half-game; seat 1 always asks the human.
+    PerSeat<Strength> strength{};
+    // The length of every seat's discards when seat r declared riichi: riverAtRiichi[r][s].
+    PerSeat<PerSeat<std::int16_t>> riverAtRiichi{};
 
     // ---- Hands, melds, discards, wall ----
     PerSeat<HandSlots> sTehai{};     // sTehai[s][1..14]

@@ -11,6 +11,7 @@
 #include "riichi.h"
 #include "screen_update.h"
 #include "sort.h"
+#include "strong/strong_seat.h"
 #include "table.h"
 #include "tenpai.h"
 #include "texts.h"
@@ -152,8 +153,9 @@ void fnCPUWork(Table& t) {
 
     // Kan from the own hand (the computer player's own judgement).
     if (t.plug.fnKanChk(t, p)) {
-        const TileCode s = t.plug.fnKanSelectCPU(t, p);
-        if (t.plug.fnChkFanpai(t, s, p)) {
+        const bool strong = isStrongSeat(st, p);
+        const TileCode s = strong ? strongOwnKan(t, p) : t.plug.fnKanSelectCPU(t, p);
+        if (strong ? s.isTile() : t.plug.fnChkFanpai(t, s, p)) {
             st.iFromPlace = static_cast<SeatNo>(p);
             t.plug.fnKanWork(t, s, p);
             if (st.bKyokuEnd) return;
@@ -167,7 +169,8 @@ void fnCPUWork(Table& t) {
     t.plug.fnWhoRon(t);
     if (st.bKyokuEnd) return;
 
-    // A computer player in tenpai with a closed hand always declares riichi.
+    // A computer player in tenpai with a closed hand declares riichi (always, unless it plays
+    // strong and judges a quiet hand better).
     if (st.bTenpai[p] && !st.bReach[p] && t.plug.fnMenzenChk(t, p)) t.plug.fnCpuReach(t, p);
 
     offerCalls(t);
@@ -205,6 +208,7 @@ void fnTumo(Table& t, int iPlace) {
         st.iAnswer = kAnswerNone;
         bool declare = true;
         if (p == 1) declare = askYesNo(t, text::kAskTsumo, Question::tsumo);
+        else if (isStrongSeat(st, p)) declare = strongTakesWin(t, p, d, true);
         if (st.bKyokuEnd) return;  // the game was abandoned during the question
         if (declare) {
             // A riichi pressed but not yet made with a discard is taken back (a win on the

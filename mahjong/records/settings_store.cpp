@@ -10,6 +10,7 @@ namespace {
 const QString kPlayerNameKey = QStringLiteral("System/PlayerName");
 const QString kScaleKey = QStringLiteral("System/Scale");
 const QString kLanguageKey = QStringLiteral("System/Language");
+const QString kStrengthKey = QStringLiteral("System/Strength");
 }  // namespace
 
 SettingsStore::SettingsStore()
@@ -49,6 +50,13 @@ void SettingsStore::setLanguage(const QString& code) {
         settings_->remove(kLanguageKey);
     else
         settings_->setValue(kLanguageKey, code);
+    settings_->sync();
+}
+
+bool SettingsStore::strongOpponents() const { return settings_->value(kStrengthKey).toString() == QLatin1String("strong"); }
+
+void SettingsStore::setStrongOpponents(bool strong) {
+    settings_->setValue(kStrengthKey, strong ? QStringLiteral("strong") : QStringLiteral("standard"));
     settings_->sync();
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user settings store: application "Zenvale", section "System". It keeps the player's
-// name ("PlayerName"), the display scale ("Scale", a percentage) and the language of the
-// windows ("Language": "ja", "en", or none to follow the desktop). On Linux the store is
+// name ("PlayerName"), the display scale ("Scale", a percentage), the language of the
+// windows ("Language": "ja", "en", or none to follow the desktop) and the opponents' strength
+// ("Strength": "standard" or "strong"). On Linux the store is
 // ~/.config/Zenvale/Zenvale.conf; tests give a file of their own.
 
 #include <QString>
@@ -36,6 +37,11 @@ public:
     // text removes the choice.
     QString language() const;
     void setLanguage(const QString& code);
+
+    // The computer players chosen as the stronger ones; anything but "strong" stored reads as
+    // the standard players.
+    bool strongOpponents() const;
+    void setStrongOpponents(bool strong);
 
 private:
     std::unique_ptr<QSettings> settings_;

@@ -202,6 +202,15 @@ void frmDisp::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+QString frmDisp::caption() const {
+    return strongOpponents_ ? QStringLiteral("Zenvale") + tr("（強い）") : QStringLiteral("Zenvale");
+}
+
+void frmDisp::setStrongOpponents(bool strong) {
+    strongOpponents_ = strong;
+    if (!windowTitle().isEmpty()) setWindowTitle(caption());
+}
+
 void frmDisp::closeEvent(QCloseEvent* event) {
     // The window manager's close: the owner decides (it ends the program); the window itself
     // never just disappears under a running game.
@@ -212,7 +221,7 @@ void frmDisp::closeEvent(QCloseEvent* event) {
 void frmDisp::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         const bool minimised = windowState() & Qt::WindowMinimized;
-        setWindowTitle(minimised ? QString() : QStringLiteral("Zenvale"));
+        setWindowTitle(minimised ? QString() : caption());
         emit minimisedChanged(minimised);
     }
     QMainWindow::changeEvent(event);

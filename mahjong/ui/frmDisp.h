@@ -87,6 +87,11 @@ public:
     // The client area below the menu bar (701 x 389 logical pixels).
     QWidget* client() const { return client_; }
 
+    // The caption names the opponents: "Zenvale" with the game's own players, "Zenvale（強い）"
+    // with the stronger ones.
+    void setStrongOpponents(bool strong);
+    QString caption() const;
+
 signals:
     // Mouse-down on the human's hand image k = 1..14 (enabled images only).
     void handTileDown(int k, Qt::MouseButton button);
@@ -110,6 +115,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    bool strongOpponents_ = false;
     void buildMenus();
     void buildLeftPanel();
     void buildSeat(int s);

@@ -50,6 +50,11 @@ frmSetup::frmSetup(GameState& st, records::SettingsStore& store, QWidget* parent
     cmdLanguage_->setFont(look::font(10.5));
     cmdLanguage_->setGeometry(px(600), px(555), px(2415), px(495));
 
+    // Below the scale, beside 戻る: the computer players of the next half-game.
+    cmdStrength_ = new QPushButton(tr("相手の強さ"), this);
+    cmdStrength_->setFont(look::font(10.5));
+    cmdStrength_->setGeometry(px(600), px(2355), px(1815), px(495));
+
     cmdOk_ = new LabelButton(tr("戻る"), this);
     cmdOk_->setGeometry(px(2520), px(2640), px(885), px(330));
 
@@ -63,10 +68,12 @@ frmSetup::frmSetup(GameState& st, records::SettingsStore& store, QWidget* parent
     };
     askScale = [this](const QString& question, int current) { return askScalePercent(this, question, current); };
     askLanguage = [this](const QString& current) { return askLanguageCode(this, current); };
+    askStrength = [this](bool strong) { return askStrengthChoice(this, strong); };
 
     connect(cmdPlayerNameSet_, &QPushButton::clicked, this, &frmSetup::cmdPlayerNameSet_Click);
     connect(cmdScale_, &QPushButton::clicked, this, &frmSetup::cmdScale_Click);
     connect(cmdLanguage_, &QPushButton::clicked, this, &frmSetup::cmdLanguage_Click);
+    connect(cmdStrength_, &QPushButton::clicked, this, &frmSetup::cmdStrength_Click);
     connect(cmdOk_, &LabelButton::clicked, this, &frmSetup::closeMenu);
     connect(cmdCansel_, &QPushButton::clicked, this, &frmSetup::closeMenu);
 }
@@ -97,6 +104,11 @@ void frmSetup::cmdScale_Click() {
 
 void frmSetup::cmdLanguage_Click() {
     if (const auto chosen = askLanguage(store_.language())) store_.setLanguage(*chosen);
+}
+
+void frmSetup::cmdStrength_Click() {
+    const int chosen = askStrength(store_.strongOpponents());
+    if (chosen > 0) store_.setStrongOpponents(chosen == 2);
 }
 
 // The window manager's close is the "戻る": the window that opened the menu comes back, so the
@@ -133,6 +145,23 @@ std::unique_ptr<QInputDialog> makeScaleDialog(QWidget* parent, const QString& qu
     dialog->setComboBoxEditable(false);
     dialog->setTextValue(items[currentIndex]);
     return dialog;
+}
+
+std::unique_ptr<QInputDialog> makeStrengthDialog(QWidget* parent, bool strong) {
+    const QStringList items = {frmSetup::tr("標準"), frmSetup::tr("強い")};
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setWindowTitle(frmSetup::tr("相手の強さ"));
+    dialog->setLabelText(frmSetup::tr("次の半荘から、コンピュータの相手の強さを選んで下さい。"));
+    dialog->setComboBoxItems(items);
+    dialog->setComboBoxEditable(false);
+    dialog->setTextValue(items[strong ? 1 : 0]);
+    return dialog;
+}
+
+int askStrengthChoice(QWidget* parent, bool strong) {
+    const auto dialog = makeStrengthDialog(parent, strong);
+    if (dialog->exec() != QDialog::Accepted) return 0;
+    return dialog->comboBoxItems().indexOf(dialog->textValue()) + 1;
 }
 
 int askScalePercent(QWidget* parent, const QString& question, int current) {

@@ -115,6 +115,12 @@ void GameController::startGame() {
     // A fresh game: whatever the last one left on the table goes.
     Table& t = *table_;
     t.screen.windows = WindowFlags();
+    const bool strong = strongOpponents();
+    for (int s = 2; s <= 4; ++s) t.st.strength[s] = strong ? Strength::strong : Strength::standard;
+    disp_->setStrongOpponents(strong);
+    // The record notes each computer seat's strength (the human's seat stays empty).
+    const std::string name = strong ? "strong" : "standard";
+    if (logWriter_) logWriter_->setStrength({"", "", name, name, name});
     enter([&] { cmdInitialize_Click(t); });
 }
 

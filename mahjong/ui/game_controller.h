@@ -69,6 +69,9 @@ public:
     std::function<bool(const QString& message, const QString& title)> askConfirm;
     std::function<void(QWidget* owner, const QString& helpFile)> showHelp;
     std::function<void(QWidget* owner)> showVersion;
+    // The opponents chosen in the settings menu (true: the stronger players), read at every
+    // start of a half-game; by default the game's own players.
+    std::function<bool()> strongOpponents = [] { return false; };
     // A game record could not be written (said once per game; the game plays on).
     std::function<void(const QString& message)> reportLogFailure;
 

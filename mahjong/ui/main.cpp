@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     zenvale::MtRandom random;
     zenvale::frmMain title;
     zenvale::GameController game(title, {clock, pump, random});
+    game.strongOpponents = [&settings] { return settings.strongOpponents(); };
     // Program start: the record, then the tile table (fnLoadIni), then the player's name.
     title.attach(game.table().st, settings, [&game] { game.programStart(); });
     title.programStart(QApplication::applicationDirPath());

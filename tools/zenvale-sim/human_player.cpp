@@ -7,6 +7,10 @@
 #include "input.h"
 #include "kan_select.h"
 #include "riichi.h"
+#include "strong/seat_view.h"
+#include "strong/shanten.h"
+#include "strong/strong_player.h"
+#include "strong/strong_seat.h"
 #include "table.h"
 #include "turn.h"
 
@@ -93,8 +97,69 @@ private:
     std::mt19937 gen_;
 };
 
+class StrongHuman final : public HumanPlayer {
+public:
+    int answer(Table& t) override {
+        const GameState& st = t.st;
+        const Question kind = t.screen.table.question;
+        const strong::SeatView v = strong::makeSeatView(t, 1);
+        if (kind == Question::tsumo) return yes(strong::takeWin(v, st.sTehai[1][14], true));
+        if (kind == Question::kanChoice) return kanChoice_;
+        if (kind == Question::chiChoice) return chiChoice_;
+        const TileCode tile = offeredTile(t);
+        if (kind == Question::ron) return yes(strong::takeWin(v, tile, false));
+        if (kind == Question::kan) return yes(strong::takeOpenKan(v, tile));
+        if (kind == Question::pon) return yes(strong::takePon(v, tile));
+        if (kind == Question::chi) {
+            chiChoice_ = strongChiChoice(t, 1, tile);
+            return yes(chiChoice_ > 0);
+        }
+        return kAnswerNo;
+    }
+
+    void play(Table& t) override {
+        GameState& st = t.st;
+        const bool drawn = st.sTehai[1][14].isTile();
+        if (t.screen.controls.kan && drawn && !kannedThisTurn_) {
+            kannedThisTurn_ = true;
+            const CallList& list = st.lstNakeruPaiKan[1];
+            const TileCode s =
+                strong::chooseOwnKan(strong::makeSeatView(t, 1), std::vector<TileCode>(list.begin(), list.end()));
+            if (s.isTile()) {
+                kanChoice_ = list.indexOf(s) + 1;
+                fnKanClick(t);
+                return;
+            }
+        }
+        kannedThisTurn_ = false;
+        const int index = strongDiscardIndex(t, 1);
+        if (t.screen.controls.reach && !st.bReachDeclare && declaresAfter(t, st.lstHaiPai[1][index - 1]))
+            fnReachClick(t);
+        fnSuteClick(t, index);
+    }
+
+private:
+    static int yes(bool b) { return b ? kAnswerYes : kAnswerNo; }
+
+    // Whether the hand, once `tile` is thrown, waits and the player would declare riichi with it.
+    static bool declaresAfter(const Table& t, TileCode tile) {
+        strong::SeatView v = strong::makeSeatView(t, 1);
+        if (!tile.isTile() || v.hand[tile.index()] == 0) return false;
+        --v.hand[tile.index()];
+        --v.handTiles;
+        v.drawn = TileCode();
+        v.river[1].push_back(tile);
+        return strong::shanten(v.hand, v.meldCount[1]) == 0 && strong::declareRiichi(v);
+    }
+
+    bool kannedThisTurn_ = false;
+    int kanChoice_ = 1;
+    int chiChoice_ = 1;
+};
+
 }  // namespace
 
+std::unique_ptr<HumanPlayer> makeStrongHuman() { return std::make_unique<StrongHuman>(); }
 std::unique_ptr<HumanPlayer> makeCpuHuman() { return std::make_unique<CpuHuman>(); }
 std::unique_ptr<HumanPlayer> makeRandomHuman(std::uint32_t seed) { return std::make_unique<RandomHuman>(seed); }
 

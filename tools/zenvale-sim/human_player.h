@@ -33,5 +33,7 @@ std::unique_ptr<HumanPlayer> makeCpuHuman();
 // tile), the riichi and kan buttons, yes or no to every question, any shown combination, and now
 // and then a yes or no where only a combination counts.
 std::unique_ptr<HumanPlayer> makeRandomHuman(std::uint32_t seed);
+// Seat 1 played by the stronger player, from what seat 1 sees, through the same inputs.
+std::unique_ptr<HumanPlayer> makeStrongHuman();
 
 }  // namespace zenvale::sim

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zenvale-sim: plays whole half-games of Zenvale headless and prints one JSON object of figures.
 //
-//   zenvale-sim [--games N] [--seed S] [--human cpu|random] [--log DIR]
+//   zenvale-sim [--games N] [--seed S] [--human cpu|random] [--strong SEATS] [--log DIR]
 //   zenvale-sim --help | --version
 //
 // The same options give the same output but for "seconds". Exit status 0 when every invariant
@@ -18,10 +18,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zenvale-sim [--games N] [--seed S] [--human cpu|random] [--log DIR]\n"
+    "usage: zenvale-sim [--games N] [--seed S] [--human cpu|random] [--strong SEATS] [--log DIR]\n"
     "  --games N      half-games to play, N >= 1 (default 1)\n"
     "  --seed S       seed of the random generator, 0..4294967295 (default 1)\n"
     "  --human KIND   seat 1: cpu (plays as the computer seats) or random (default cpu)\n"
+    "  --strong SEATS seats played by the stronger players, a comma-separated list of 1..4\n"
+    "                 (seat 1 instead of --human); adds figures per strength\n"
     "  --log DIR      write each half-game's record (tenhou.net/6 JSON) into DIR\n"
     "  -h, --help     print this help and exit\n"
     "  --version      print the version and exit\n";
@@ -29,6 +31,20 @@ constexpr const char* kUsage =
 int usage(const std::string& problem) {
     std::cerr << "zenvale-sim: " << problem << "\n" << kUsage;
     return 2;
+}
+
+// A list of seats "2,3,4": each 1..4, at least one, none twice.
+bool parseSeats(const std::string& text, zenvale::PerSeat<bool>& out) {
+    out = {};
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (item.size() != 1 || item[0] < '1' || item[0] > '4' || out[item[0] - '0']) return false;
+        out[item[0] - '0'] = true;
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
 }
 
 // A whole decimal number in [lo, hi], or false.
@@ -45,6 +61,7 @@ bool parseNumber(const std::string& text, long long lo, long long hi, long long&
 int main(int argc, char** argv) {
     using namespace zenvale::sim;
     SimOptions options;
+    bool humanGiven = false;
     options.program = "Zenvale " ZENVALE_VERSION;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -73,13 +90,17 @@ int main(int argc, char** argv) {
                 options.human = HumanKind::Random;
             else
                 return usage("--human takes cpu or random, not " + value);
+        } else if (arg == "--strong") {
+            if (!parseSeats(value, options.strong)) return usage("--strong takes seats 1..4 like 2,3,4, not " + value);
         } else if (arg == "--log") {
             if (value.empty()) return usage("--log takes a folder");
             options.logFolder = value;
         } else {
             return usage("unknown option " + arg);
         }
+        humanGiven |= arg == "--human";
     }
+    if (humanGiven && options.strong[1]) return usage("seat 1 is played either by --human or by --strong, not both");
     try {
         const SimResult result = runGames(options);
         std::cout << toJson(options, result) << std::endl;

@@ -30,6 +30,23 @@ int seatNamed(const GameState& st, const std::string& name) {
     throw Breach("final row names an unknown player \"" + name + "\"");
 }
 
+// A called meld: anything but a closed kan (whose type names the own seat).
+bool hasCalled(const GameState& st, int seat) {
+    for (int k = 1; k <= 4; ++k) {
+        const TextList& type = st.lstNakiType[k][seat];
+        if (!st.lstNaki[k][seat].empty() && !type[0].empty() && type[0][0] - '0' != seat) return true;
+    }
+    return false;
+}
+
+// At the end of a hand: who had declared riichi and who had called.
+void countRiichiAndCalls(const GameState& st, Counts& counts) {
+    for (int s = 1; s <= 4; ++s) {
+        counts.riichis[s] += st.bReach[s] ? 1 : 0;
+        counts.calls[s] += hasCalled(st, s) ? 1 : 0;
+    }
+}
+
 // Plays one half-game from its start to the final standings.
 void playGame(Table& t, HumanPlayer& human, SimResult& r) {
     GameState& st = t.st;
@@ -42,6 +59,7 @@ void playGame(Table& t, HumanPlayer& human, SimResult& r) {
         }
         const std::string kinds = checkTileKinds(st);
         if (!kinds.empty()) throw Breach("at the end of a hand: " + kinds);
+        countRiichiAndCalls(st, r.counts);
         if (st.bHanchanEnd) break;
         finishHand(t);
         if (st.bHanchanEnd) break;  // cannot happen: the end is decided with the last hand
@@ -56,13 +74,57 @@ void playGame(Table& t, HumanPlayer& human, SimResult& r) {
     }
 }
 
+// Figures of the seats of one strength together: average placing, wins, deal-ins, riichi and
+// calls per hand and seat, average final points.
+nlohmann::ordered_json strengthFigures(const SimResult& r, const PerSeat<bool>& seats) {
+    nlohmann::ordered_json j;
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    long placed = 0, placeSum = 0, wins = 0, dealIns = 0, riichis = 0, calls = 0;
+    double points = 0;
+    int n = 0;
+    for (int s = 1; s <= 4; ++s) {
+        if (!seats[s]) continue;
+        list.push_back(s);
+        ++n;
+        for (int p = 1; p <= 4; ++p) {
+            placed += r.placings[s][p];
+            placeSum += p * r.placings[s][p];
+        }
+        wins += r.counts.tsumo[s] + r.counts.ron[s];
+        dealIns += r.counts.dealIns[s];
+        riichis += r.counts.riichis[s];
+        calls += r.counts.calls[s];
+        points += r.pointsSum[s];
+    }
+    const double seatHands = static_cast<double>(r.counts.hands) * n;
+    auto rate = [&](long events) { return seatHands > 0 ? std::round(events / seatHands * 10000.0) / 10000.0 : 0.0; };
+    j["seats"] = list;
+    j["placing"] = placed > 0 ? std::round(1000.0 * placeSum / placed) / 1000.0 : 0.0;
+    j["win_rate"] = rate(wins);
+    j["deal_in_rate"] = rate(dealIns);
+    j["riichi_rate"] = rate(riichis);
+    j["call_rate"] = rate(calls);
+    j["average_points"] = placed > 0 ? std::round(points / placed * 10.0) / 10.0 : 0.0;
+    return j;
+}
+
+nlohmann::ordered_json byStrength(const SimOptions& options, const SimResult& r) {
+    PerSeat<bool> standard{};
+    for (int s = 1; s <= 4; ++s) standard[s] = !options.strong[s];
+    nlohmann::ordered_json j;
+    if (standard[1] || standard[2] || standard[3] || standard[4]) j["standard"] = strengthFigures(r, standard);
+    j["strong"] = strengthFigures(r, options.strong);
+    return j;
+}
+
 }  // namespace
 
 SimResult runGames(const SimOptions& options) {
     SimResult r;
     FakeClock clock;
-    std::unique_ptr<HumanPlayer> human =
-        options.human == HumanKind::Cpu ? makeCpuHuman() : makeRandomHuman(options.seed * 2654435761u + 1);
+    std::unique_ptr<HumanPlayer> human = options.strong[1]                 ? makeStrongHuman()
+                                         : options.human == HumanKind::Cpu ? makeCpuHuman()
+                                                                           : makeRandomHuman(options.seed * 2654435761u + 1);
     SimView view(clock, *human, r.counts);
     MtRandom rnd;
     Table t(view, rnd, clock);
@@ -70,6 +132,7 @@ SimResult runGames(const SimOptions& options) {
     t.plug.fnAgariMain = fnAgariMain;
     t.plug.fnMenzenChk = fnMenzenChk;
     fnLoadIni(t);
+    for (int s = 2; s <= 4; ++s) t.st.strength[s] = options.strong[s] ? Strength::strong : Strength::standard;
     rnd.seed(options.seed);  // after the start-up seeding from the clock: runs are reproducible
 
     // The records: one file per half-game, written when the game ends. A failed write is kept
@@ -86,6 +149,11 @@ SimResult runGames(const SimOptions& options) {
         else if (r.logError.empty())
             r.logError = problem;
     };
+    // With stronger seats the records note each seat's strength (the human's seat, when not
+    // strong, stays empty).
+    if (options.anyStrong())
+        logger.setStrength({"", options.strong[1] ? "strong" : "", options.strong[2] ? "strong" : "standard",
+                            options.strong[3] ? "strong" : "standard", options.strong[4] ? "strong" : "standard"});
     if (options.recorder)
         t.recorder = options.recorder;
     else if (!options.logFolder.empty())
@@ -137,6 +205,7 @@ std::string toJson(const SimOptions& options, const SimResult& r) {
     ordered_json average = ordered_json::array();
     for (int s = 1; s <= 4; ++s) average.push_back(r.games > 0 ? std::round(r.pointsSum[s] / r.games * 10.0) / 10.0 : 0.0);
     j["average_points"] = average;
+    if (options.anyStrong()) j["by_strength"] = byStrength(options, r);
     return j.dump();
 }
 

@@ -21,6 +21,9 @@ struct SimOptions {
     long games = 1;
     std::uint32_t seed = 1;
     HumanKind human = HumanKind::Cpu;
+    // Seats played by the stronger players (seat 1 through the human's inputs); none by default.
+    PerSeat<bool> strong{};
+    bool anyStrong() const { return strong[1] || strong[2] || strong[3] || strong[4]; }
     // When set, each half-game's record (牌譜) is written into this folder, one file per game.
     std::string logFolder;
     // The record's title line: the program and its version.

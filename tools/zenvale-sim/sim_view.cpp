@@ -44,6 +44,7 @@ void SimView::changed(Region region, int seat) {
             const ScoreSheet& sheet = st.score;
             const int winner = st.iTurnPlace;
             ++(st.bTumoAgari ? counts_.tsumo : counts_.ron)[winner];
+            if (!st.bTumoAgari && st.iFromPlace >= 1 && st.iFromPlace <= 4) ++counts_.dealIns[st.iFromPlace];
             for (int i = 0; i < sheet.iYakuDispCount && i < ScoreSheet::kCellCapacity; ++i)
                 ++counts_.yaku[std::string(sheet.yakuCells[i].name)];
             break;

@@ -25,6 +25,9 @@ struct Counts {
     long draws = 0;
     std::map<std::string, long> penalties;  // "furiten", "no_yaku"
     std::map<std::string, long> yaku;       // window name -> wins with it
+    std::array<long, 5> dealIns{};           // by seat: scored rons on the seat's discard
+    std::array<long, 5> riichis{};           // by seat: hands ended with its riichi stick down
+    std::array<long, 5> calls{};             // by seat: hands ended with a pon, chi or open kan
 };
 
 class SimView final : public HeadlessView {

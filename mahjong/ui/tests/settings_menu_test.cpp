@@ -188,6 +188,49 @@ private slots:
         QCOMPARE(records::SettingsStore(file).scalePercent(), 0);
     }
 
+    void strengthChoiceIsStoredForTheNextHalfGame() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Zenvale.conf"));
+        records::SettingsStore store(file);
+        GameState st;
+        frmSetup menu(st, store);
+        QCOMPARE(menu.cmdStrength()->text(), QStringLiteral("相手の強さ"));
+        // The button lies inside the menu, clear of the other buttons.
+        for (QWidget* other : {static_cast<QWidget*>(menu.cmdPlayerNameSet()), static_cast<QWidget*>(menu.cmdScale()),
+                               static_cast<QWidget*>(menu.cmdLanguage()), static_cast<QWidget*>(menu.cmdOk())})
+            QVERIFY(!menu.cmdStrength()->geometry().intersects(other->geometry()));
+        QVERIFY(menu.rect().contains(menu.cmdStrength()->geometry()));
+        QVERIFY(!store.strongOpponents());  // nothing stored: the game's own players
+        bool shown = true;
+        int answer = 2;
+        menu.askStrength = [&](bool strong) {
+            shown = strong;
+            return answer;
+        };
+        menu.cmdStrength()->click();
+        QVERIFY(!shown);
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("System/Strength")).toString(),
+                 QStringLiteral("strong"));
+        answer = 0;  // cancelled: the stored choice stays
+        menu.cmdStrength()->click();
+        QVERIFY(shown);
+        QVERIFY(records::SettingsStore(file).strongOpponents());
+        answer = 1;
+        menu.cmdStrength()->click();
+        QVERIFY(!records::SettingsStore(file).strongOpponents());
+        // A value that is not offered reads as the game's own players.
+        QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("System/Strength"), QStringLiteral("expert"));
+        QVERIFY(!records::SettingsStore(file).strongOpponents());
+    }
+
+    void strengthDialogOffersBothChoicesWithTheStoredOneShown() {
+        for (bool strong : {false, true}) {
+            const auto dialog = makeStrengthDialog(nullptr, strong);
+            QCOMPARE(dialog->comboBoxItems(), (QStringList{QStringLiteral("標準"), QStringLiteral("強い")}));
+            QCOMPARE(dialog->textValue(), strong ? QStringLiteral("強い") : QStringLiteral("標準"));
+        }
+    }
+
     void firstStartScaleFitsTableAndHandWindowIn80PercentOfTheScreen_data() {
         QTest::addColumn<QSize>("available");
         QTest::addColumn<int>("percent");

@@ -3,10 +3,14 @@
 // but reproducibly. After every input the table shows what the state holds and every tile kind is
 // there four times; the game runs from "スタート(&S)" to the final standings and back to the title.
 
+#include <QTemporaryDir>
+#include <algorithm>
 #include <QtTest>
 
+#include "frmSetup.h"
 #include "invariants.h"
 #include "random_player.h"
+#include "settings_store.h"
 #include "table_check.h"
 
 using namespace zenvale;
@@ -57,6 +61,42 @@ private slots:
                            Question::chiChoice, Question::ok})
             QVERIFY2(player.questionsSeen.count(q), questionText(q));
         qDebug() << "inputs" << inputs;
+    }
+
+    void wholeGameAgainstTheStrongerPlayersChosenInTheMenu() {
+        QTemporaryDir dir;
+        records::SettingsStore store(dir.filePath(QStringLiteral("Zenvale.conf")));
+        TableRig rig(std::make_unique<MtRandom>(5u));
+        rig.game->strongOpponents = [&store] { return store.strongOpponents(); };
+        // 設定 → 相手の強さ → 強い.
+        frmSetup setup(rig.st(), store);
+        bool shownStrong = true;
+        setup.askStrength = [&](bool strong) {
+            shownStrong = strong;
+            return 2;
+        };
+        setup.cmdStrength()->click();
+        QVERIFY(!shownStrong);  // 標準 was the choice shown first
+        QVERIFY(store.strongOpponents());
+
+        RandomPlayer player(rig, 5u, {});
+        QCOMPARE(playToTheTitle(rig, player), QString());
+        QVERIFY(rig.st().bHanchanEnd);
+        for (int s = 2; s <= 4; ++s) QCOMPARE(rig.st().strength[s], Strength::strong);
+        QCOMPARE(rig.disp().caption(), QStringLiteral("Zenvale（強い）"));
+        QVERIFY(player.questionsSeen.count(Question::discard));
+        // The game's record notes the three strong seats; the human's seat names none.
+        const auto& strength = rig.game->logWriter()->record().strength;
+        QVERIFY(strength.has_value());
+        QCOMPARE(std::count(strength->begin(), strength->end(), std::string("strong")), 3);
+        QCOMPARE(std::count(strength->begin(), strength->end(), std::string()), 1);
+
+        // Back to 標準: the next half-game has the game's own players and its plain caption.
+        setup.askStrength = [](bool) { return 1; };
+        setup.cmdStrength()->click();
+        rig.clickStart();
+        for (int s = 2; s <= 4; ++s) QCOMPARE(rig.st().strength[s], Strength::standard);
+        QCOMPARE(rig.disp().caption(), QStringLiteral("Zenvale"));
     }
 
     void wholeGameWithTheKeyboardAlone() {

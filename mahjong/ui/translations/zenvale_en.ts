@@ -647,6 +647,10 @@ It is used for your personal record.</translation>
         <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
         <translation>&amp;About Zenvale</translation>
     </message>
+    <message>
+        <source>（強い）</source>
+        <translation> (strong)</translation>
+    </message>
 </context>
 <context>
     <name>zenvale::frmHaifu</name>
@@ -942,6 +946,23 @@ It is used for your personal record.</translation>
         <translation>Choose the language of the windows.
 It is used from the next start on.
 (When --lang is given on the command line, it takes precedence.)</translation>
+    </message>
+    <message>
+        <source>相手の強さ</source>
+        <translation>Opponents</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>強い</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>次の半荘から、コンピュータの相手の強さを選んで下さい。</source>
+        <translation>Choose how well the computer opponents play,
+from the next half-game on.</translation>
     </message>
 </context>
 <context>
