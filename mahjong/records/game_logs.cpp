@@ -57,16 +57,15 @@ std::vector<LogEntry> listLogs(const fs::path& folder) {
         if (p.extension() != ".json" || !it->is_regular_file(ec)) continue;
         LogEntry e;
         e.path = p;
-        const ReadResult r = readGameRecordFile(p);
+        const RecordSummary r = readGameSummaryFile(p);
         const GameRecord& g = r.record;
         e.damaged = !r.ok();
         if (r.error) e.error = r.error->message();
         e.date = g.title.size() >= 2 ? g.title[1] : dateFromName(p.filename().string());
         e.finished = g.finished() && r.ok();
         e.placing = humanPlacing(g);
-        if (const auto scores = finalScoresOf(g); scores && g.humanSeat >= 0)
-            e.points = (*scores)[g.humanSeat];
-        e.hands = static_cast<int>(g.hands.size());
+        if (r.finalScores && g.humanSeat >= 0) e.points = (*r.finalScores)[g.humanSeat];
+        e.hands = r.hands;
         out.push_back(std::move(e));
     }
     std::sort(out.begin(), out.end(),

@@ -34,8 +34,10 @@ struct LogEntry {
     int hands = 0;
 };
 
-// Every *.json file of `folder`, newest first (by file name, which is the start time). Damaged
-// files are listed as damaged. A missing folder gives an empty list.
+// Every *.json file of `folder`, newest first (by file name, which is the start time), from each
+// file's summary (readGameSummary): a file that is no whole log is listed as damaged, while a
+// fault in the play of its hands shows only when it is opened. A missing folder gives an empty
+// list.
 std::vector<LogEntry> listLogs(const std::filesystem::path& folder);
 
 }  // namespace zenvale::records

@@ -59,6 +59,20 @@ ReadResult readGameRecord(std::string_view json);
 // Reads a file (at most kMaxRecordBytes).
 ReadResult readGameRecordFile(const std::filesystem::path& path);
 
+// What a list of records shows of a document, read without walking its hands: the title, names,
+// rule and extension, the number of hands and the final scores. A document that is not JSON or
+// not a log gives the error a full read gives; a fault deeper in its hands (a wrong tile, a turn
+// out of order) is found only by a full read.
+struct RecordSummary {
+    GameRecord record;                              // without hands
+    int hands = 0;                                  // in "log" (whole hands when cut short)
+    std::optional<std::array<int, 4>> finalScores;  // as finalScoresOf the whole record
+    std::optional<RecordError> error;
+    bool ok() const { return !error.has_value(); }
+};
+RecordSummary readGameSummary(std::string_view json);
+RecordSummary readGameSummaryFile(const std::filesystem::path& path);
+
 // A call string ("c141315", "2727p27", "424242m42", "373737a37", "2727k2727") as a Call, or
 // nothing when it is not one; and the string of a Call.
 std::optional<Call> parseCallText(const std::string& text);

@@ -536,8 +536,10 @@ std::string headerLabel(const json& hand) {
     return h.round >= 0 && h.round <= 15 ? handLabel(h) : std::string();
 }
 
-void readDocument(const json& doc, ReadResult& out) {
-    GameRecord& g = out.record;
+// The parts of a document around its hands: checks its top level and reads the title, names,
+// rule and extension into `g`. Returns "log"; `handExtensions` is the extension's "hands" when
+// present.
+const json& readTop(const json& doc, GameRecord& g, const json*& handExtensions) {
     if (!doc.is_object()) fail(RecordFault::notALog, -1, "", "JSON のオブジェクトではありません");
     const auto log = doc.find("log");
     if (log == doc.end())
@@ -561,20 +563,31 @@ void readDocument(const json& doc, ReadResult& out) {
         get(*rule, "disp", g.ruleText);
         get(*rule, "aka", g.aka);
     }
-    const json* hands = nullptr;
+    handExtensions = nullptr;
     if (const auto z = doc.find("zenvale"); z != doc.end()) {
         readExtension(*z, g);
         if (z->is_object())
-            if (const auto it = z->find("hands"); it != z->end() && it->is_array()) hands = &*it;
+            if (const auto it = z->find("hands"); it != z->end() && it->is_array()) handExtensions = &*it;
     }
-    for (std::size_t i = 0; i < log->size(); ++i) {
-        const HandReader reader{static_cast<int>(i), at("log", i)};
-        try {
-            g.hands.push_back(reader.read((*log)[i]));
-        } catch (Fault& f) {
-            f.error.handText = headerLabel((*log)[i]);
-            throw;
-        }
+    return *log;
+}
+
+// Hand `i` of "log" as it stands, its entries checked one by one but not its play.
+HandRecord readHand(const json& log, std::size_t i) {
+    try {
+        return HandReader{static_cast<int>(i), at("log", i)}.read(log[i]);
+    } catch (Fault& f) {
+        f.error.handText = headerLabel(log[i]);
+        throw;
+    }
+}
+
+void readDocument(const json& doc, ReadResult& out) {
+    GameRecord& g = out.record;
+    const json* hands = nullptr;
+    const json& log = readTop(doc, g, hands);
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        g.hands.push_back(readHand(log, i));
         if (hands && i < hands->size()) readHandExtension((*hands)[i], g.hands.back());
         if (std::optional<RecordError> e = checkHand(g, static_cast<int>(i))) {
             e->handText = handLabel(g.hands.back());
@@ -671,26 +684,78 @@ ReadResult readGameRecord(std::string_view text) {
     return out;
 }
 
-ReadResult readGameRecordFile(const std::filesystem::path& path) {
+namespace {
+
+// The bytes of a file of at most kMaxRecordBytes into `text`, else why not.
+std::optional<RecordError> readFileText(const std::filesystem::path& path, std::string& text) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
-    ReadResult out;
-    if (ec) {
-        out.error = RecordError{RecordFault::cannotRead, -1, "", "ファイルを開けません", {}};
-        return out;
-    }
-    if (size > kMaxRecordBytes) {
-        out.error = RecordError{RecordFault::tooLarge, -1, "", "ファイルが大きすぎます", {}};
-        return out;
-    }
+    if (ec) return RecordError{RecordFault::cannotRead, -1, "", "ファイルを開けません", {}};
+    if (size > kMaxRecordBytes) return RecordError{RecordFault::tooLarge, -1, "", "ファイルが大きすぎます", {}};
     std::ifstream in(path, std::ios::binary);
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    if (!in && !in.eof()) {
-        out.error = RecordError{RecordFault::cannotRead, -1, "", "ファイルを読めません", {}};
-        return out;
+    if (!in && !in.eof()) return RecordError{RecordFault::cannotRead, -1, "", "ファイルを読めません", {}};
+    text = std::move(buffer).str();
+    return std::nullopt;
+}
+
+RecordSummary summaryOf(ReadResult read) {
+    RecordSummary s;
+    s.hands = static_cast<int>(read.record.hands.size());
+    s.finalScores = finalScoresOf(read.record);
+    s.error = std::move(read.error);
+    s.record = std::move(read.record);
+    s.record.hands.clear();
+    return s;
+}
+
+}  // namespace
+
+ReadResult readGameRecordFile(const std::filesystem::path& path) {
+    std::string text;
+    if (std::optional<RecordError> e = readFileText(path, text)) return ReadResult{{}, std::move(e)};
+    return readGameRecord(text);
+}
+
+RecordSummary readGameSummary(std::string_view text) {
+    json doc;
+    try {
+        if (text.size() > kMaxRecordBytes) throw std::length_error("too large");
+        scanShape(text);
+        doc = json::parse(text.begin(), text.end());
+    } catch (...) {
+        // Not a whole JSON document: the full reader tells what is wrong and where it was cut.
+        return summaryOf(readGameRecord(text));
     }
-    return readGameRecord(buffer.str());
+    RecordSummary s;
+    try {
+        const json* handExtensions = nullptr;
+        const json& log = readTop(doc, s.record, handExtensions);
+        s.hands = static_cast<int>(log.size());
+        s.finalScores = s.record.finalScores;
+        if (!s.finalScores && !log.empty()) {
+            // Without the extension's scores they follow from the last hand alone.
+            GameRecord last;
+            last.hands.push_back(readHand(log, log.size() - 1));
+            s.finalScores = finalScoresOf(last);
+        }
+    } catch (const Fault& f) {
+        s.error = f.error;
+    } catch (const std::exception&) {
+        s.error = RecordError{RecordFault::badEntry, -1, "", "読めない項目があります", {}};
+    }
+    return s;
+}
+
+RecordSummary readGameSummaryFile(const std::filesystem::path& path) {
+    std::string text;
+    if (std::optional<RecordError> e = readFileText(path, text)) {
+        RecordSummary s;
+        s.error = std::move(e);
+        return s;
+    }
+    return readGameSummary(text);
 }
 
 }  // namespace zenvale::records

@@ -313,9 +313,43 @@ TEST_F(LogFolder, ListsNewestFirstWithDamagedFilesMarked) {
     EXPECT_FALSE(list[1].finished);
     EXPECT_EQ(list[1].date, "2026-12-13 09:41");
     ASSERT_TRUE(list[1].points);
+    EXPECT_EQ(*list[1].points, (*finalScoresOf(twoHands))[twoHands.humanSeat]);  // from the last hand
     EXPECT_TRUE(list[2].damaged);
     EXPECT_EQ(list[2].date, "2026-12-12 23:00");
     EXPECT_TRUE(listLogs(folder / "missing").empty());
+}
+
+TEST_F(LogFolder, TheListReadsTheSummaryAndOpeningFindsAFaultInThePlay) {
+    Game game;
+    game.play(3);
+    GameRecord g = game.recorder.record();
+    // Seats 0 and 1 swap their dealt tiles in the second hand: each throws tiles it never held.
+    std::swap(g.hands[1].dealt[0], g.hands[1].dealt[1]);
+    const std::string text = writeGameRecord(g);
+    const ReadResult full = readGameRecord(text);
+    ASSERT_TRUE(full.error);
+    EXPECT_EQ(full.error->hand, 1);
+
+    const RecordSummary summary = readGameSummary(text);
+    EXPECT_TRUE(summary.ok());
+    EXPECT_EQ(summary.hands, 3);
+    EXPECT_EQ(summary.record.title, g.title);
+    EXPECT_EQ(summary.record.humanSeat, g.humanSeat);
+    EXPECT_EQ(summary.finalScores, finalScoresOf(g));
+    // Faults the full reader finds before walking any hand are the summary's too.
+    for (const std::string bad : {text.substr(0, text.size() / 2), std::string(R"({"log":{}})"),
+                                  std::string(R"({"log":[],"name":["a"]})")}) {
+        const RecordSummary s = readGameSummary(bad);
+        ASSERT_TRUE(s.error) << bad;
+        EXPECT_EQ(s.error->message(), readGameRecord(bad).error->message());
+    }
+
+    ASSERT_EQ(writeGameRecordFile(g, folder / "20261213-094112.json"), "");
+    const std::vector<LogEntry> list = listLogs(folder);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FALSE(list[0].damaged);
+    EXPECT_EQ(list[0].hands, 3);
+    EXPECT_TRUE(readGameRecordFile(list[0].path).error);
 }
 
 TEST_F(LogFolder, AFileCutAfterSomeHandsStaysReadable) {

@@ -153,8 +153,15 @@ class RecordWindowTest : public QObject {
         const QString path = rig.folder().filePath(QStringLiteral("faulty.json"));
         writeFile(path, QByteArray::fromStdString(records::writeGameRecord(g)));
         rig.openList();
-        QVERIFY(rig.w.openFile(path));
+        // The list reads only the summary, so the fault in the play shows when the file is opened.
+        QTreeWidget* list = rig.w.lstRecords();
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(3), QString::number(g.hands.size()));
+        QVERIFY(!list->topLevelItem(0)->text(4).startsWith(QStringLiteral("破損")));
+        QTest::mouseClick(rig.w.cmdOpen(), Qt::LeftButton);
+        QVERIFY(!rig.w.showingList());
         QCOMPARE(rig.problems.size(), 1);
+        QVERIFY(rig.problems.front().contains(QStringLiteral("%1局目").arg(last + 1)));
         QCOMPARE(rig.w.game().handCount(), static_cast<int>(last));
         QVERIFY(!rig.w.game().damage.isEmpty());
         QVERIFY(rig.problems.front().contains(rig.w.game().damage));
