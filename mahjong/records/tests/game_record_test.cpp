@@ -337,7 +337,7 @@ TEST_F(LogFolder, TheListReadsTheSummaryAndOpeningFindsAFaultInThePlay) {
     EXPECT_EQ(summary.record.humanSeat, g.humanSeat);
     EXPECT_EQ(summary.finalScores, finalScoresOf(g));
     // Faults the full reader finds before walking any hand are the summary's too.
-    for (const std::string bad : {text.substr(0, text.size() / 2), std::string(R"({"log":{}})"),
+    for (const std::string& bad : {text.substr(0, text.size() / 2), std::string(R"({"log":{}})"),
                                   std::string(R"({"log":[],"name":["a"]})")}) {
         const RecordSummary s = readGameSummary(bad);
         ASSERT_TRUE(s.error) << bad;
