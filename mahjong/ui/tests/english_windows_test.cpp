@@ -286,14 +286,7 @@ class EnglishWindowsTest : public QObject {
         int steps = 0;
         while (!rig.shows(&rig.title) && ++steps < 5000) {
             check();
-            if (rig.discardAwaited() || rig.shows(rig.disp().lblOk()))
-                rig.key(Qt::Key_Return);
-            else if (rig.shows(&rig.score()))
-                QTest::keyClick(&rig.score(), Qt::Key_Return);
-            else if (rig.shows(rig.info().cmdOk()))
-                QTest::keyClick(&rig.info(), Qt::Key_Return);
-            else
-                QFAIL("the game waits for nothing the player can do");
+            if (!rig.pressEnterAtWait()) QFAIL("the game waits for nothing the player can do");
         }
         QCOMPARE(problem, QString());
         QVERIFY(rig.st().bHanchanEnd);

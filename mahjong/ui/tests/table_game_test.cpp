@@ -113,14 +113,7 @@ private slots:
         int steps = 0;
         while (!rig.shows(&rig.title) && ++steps < 5000) {
             QCOMPARE(checkTable(rig.disp(), rig.t()), QString());
-            if (rig.discardAwaited() || rig.shows(rig.disp().lblOk()))
-                rig.key(Qt::Key_Return);
-            else if (rig.shows(&rig.score()))
-                QTest::keyClick(&rig.score(), Qt::Key_Return);
-            else if (rig.shows(rig.info().cmdOk()))
-                QTest::keyClick(&rig.info(), Qt::Key_Return);
-            else
-                QFAIL("the game waits for nothing the player can do");
+            if (!rig.pressEnterAtWait()) QFAIL("the game waits for nothing the player can do");
         }
         QVERIFY(rig.shows(&rig.title));
         QVERIFY(rig.st().bHanchanEnd);

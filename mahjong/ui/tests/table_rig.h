@@ -87,6 +87,19 @@ struct TableRig {
     void clickScoreOk() { click(score().lblOk()); }
     void key(Qt::Key k) { QTest::keyClick(&disp(), k); }
     void menu(QAction* a) { a->trigger(); }
+    // Answers what the game waits for with Enter: a discard or the OK on the table, the score
+    // window, the standings. False when it waits for nothing a player can do.
+    bool pressEnterAtWait() {
+        if (discardAwaited() || shows(disp().lblOk()))
+            key(Qt::Key_Return);
+        else if (shows(&score()))
+            QTest::keyClick(&score(), Qt::Key_Return);
+        else if (shows(info().cmdOk()))
+            QTest::keyClick(&info(), Qt::Key_Return);
+        else
+            return false;
+        return true;
+    }
 
     // ---- What the windows show ----
     Question question() { return screen().table.question; }
